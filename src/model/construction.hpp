@@ -1,0 +1,98 @@
+// Building a diagram step by step: the command-list grammar, the element
+// chains the dialogs drive, whole entries, Undo, New, the lattice system and
+// the general position. Every operation that can be refused leaves the record
+// exactly as it was and says why.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/module1.hpp"
+
+namespace tessarin {
+
+struct Outcome {
+  bool ok = true;
+  std::string message;  // for the user when !ok
+
+  static Outcome success() { return {}; }
+  static Outcome refused(std::string why) { return {false, std::move(why)}; }
+  explicit operator bool() const { return ok; }
+};
+
+// Messages for the capacity limits.
+inline constexpr const char* kTooManyEntries =
+    "This diagram cannot hold more symmetry elements (the limit is 25 steps).";
+inline constexpr const char* kTooManyOperations =
+    "This diagram cannot hold more symmetry operations (the limit is 20).";
+inline constexpr const char* kTooManyPositions =
+    "This diagram cannot hold more equivalent positions (the limit is 128).";
+
+enum class Element { Mirror, Glide, Rotation, Screw, Inversion, Centering };
+
+// The dialogs of the element chains.
+enum class Dialog { None, Line, Plane, Glide, Point, Center };
+
+inline bool is_monoclinic(const Module1& m) { return m.aa > 0.0f; }
+
+// --- Command-list grammar -------------------------------------------------
+
+// Length of a complete entry beginning with `letter`, or 0 for no element.
+std::size_t complete_entry_length(char letter);
+// True when `entry` has all the characters its letter calls for.
+bool entry_complete(std::string_view entry);
+// Why `entry` is not a complete, well-formed entry for the given lattice
+// system, or nothing when it is.
+std::optional<std::string> entry_error(std::string_view entry, bool monoclinic);
+
+// --- The element chains ---------------------------------------------------
+
+// The first dialog of a chain, and the one after `current` (None: apply).
+Dialog first_dialog(Element e, bool monoclinic);
+Dialog dialog_after(Element e, Dialog current);
+
+// The Symmetry menu command: refuses when the diagram is already full, else
+// starts the entry (with the monoclinic short cut) and sets the flags.
+Outcome begin_entry(Module1& m, Element e);
+
+// The dialogs' OK steps. Each reads its answer into its field and appends its
+// digit(s) to the last entry; the last step of a chain also applies the
+// element. A refused last step leaves the record as it was before that step
+// (the chain is then to be abandoned).
+void answer_axis(Module1& m, Integer axis);                         // 1..3
+Outcome answer_plane(Module1& m, Integer quarters);                 // 0..2; applies a mirror
+Outcome answer_glide(Module1& m, Integer direction);                // 1..3; applies
+Outcome answer_point(Module1& m, Integer x, Integer y, Integer z);  // quarters; applies
+Outcome answer_centring(Module1& m, Integer cent);                  // 0..5; applies
+
+// Drops the last entry if it is incomplete (an abandoned or interrupted
+// chain). It added no operation, so nothing else changes.
+void abandon_entry(Module1& m);
+
+// Applies one complete entry ("g212", "L5", ...) exactly as if its menu
+// command and dialogs had been answered.
+Outcome apply_entry(Module1& m, std::string_view entry);
+
+// --- Whole-diagram commands ----------------------------------------------
+
+// Whether Undo has anything to remove.
+bool can_undo(const Module1& m);
+// Removes the last entry and the operation(s) it added, and regenerates the
+// positions from the general position.
+Outcome undo(Module1& m);
+
+// New: empties the construction; the lattice system and general position stay.
+void new_diagram(Module1& m);
+
+enum class LatticeSwitch { Now, AlreadyThere, Ask };
+// What the Monoclinic/Orthorhombic command does before any question.
+LatticeSwitch lattice_switch(const Module1& m, bool monoclinic);
+// Switches the system and starts over.
+void set_lattice_system(Module1& m, bool monoclinic);
+
+// Replaces the general position and regenerates; refuses coordinates that
+// are not finite single-precision numbers.
+Outcome set_general_position(Module1& m, double x, double y, double z);
+
+}  // namespace tessarin

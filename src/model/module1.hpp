@@ -1,0 +1,92 @@
+// The diagram state record and its reset and start-up routines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tessarin {
+
+using Integer = std::int64_t;  // every integer field of the record is 64-bit signed
+
+// Capacities of the fixed-size lists.
+inline constexpr Integer kMaxEntries = 25;
+inline constexpr Integer kMaxOperations = 20;
+inline constexpr Integer kPositionSlots = 129;
+// Generation doubles the list before removing duplicates, so at most this
+// many positions may be present before an operation is applied.
+inline constexpr Integer kMaxPositionsBeforeDoubling = kPositionSlots / 2;
+
+// Every array keeps index 0 unused so that the 1-based index arithmetic of the
+// algorithms reads the same in code.
+struct Module1 {
+  // Diagram content.
+  std::array<std::string, kMaxEntries + 1> comm{};
+  Integer nc = 0;
+  float fs[4][4][kMaxOperations + 1] = {};  // fs[l][k][i]: input l -> output k
+  float ts[5][kMaxOperations + 1] = {};     // ts[k][i]; k = 4 is the handedness
+  Integer nsym = 1;
+  float pos[5][kPositionSlots + 1] = {};  // pos[k][j]; k = 4 is the handedness
+  Integer np = 1;
+
+  // The element being entered.
+  std::string req;
+  Integer mirror = 0;
+  Integer glide = 0;
+  Integer axis = 0;
+  Integer screw = 0;
+  float intersect = 0.0f;
+  Integer cent = 0;
+  std::string prev = "P";
+
+  // Lattice system: 0 orthorhombic, 0.05 monoclinic (b unique).
+  float aa = 0.0f;
+
+  // Display choices.
+  Integer sym = 1;
+  Integer eqpos = 0;
+  Integer showcommands = 0;
+
+  // Geometry of the drawing area, in pixels.
+  Integer canvaswidth = 400;
+  Integer canvasheight = 300;
+  Integer xbord = 40;
+  Integer ybord = 30;
+  // Scale factor of pens and the font offset: 1 on screen, a whole number
+  // when saving or printing, and 0.5 for the half-size saving choice, which
+  // the integer factor could not express.
+  double pf = 1.0;
+
+  // Preferences.
+  Integer linethickness = 2;
+  Integer ifont = 2;
+  Integer ipf = 4;
+  bool istamp = true;
+  bool istep = true;
+  std::string psettings;
+
+  // Identity strings.
+  std::string appname = "tessarin.app";
+  std::string version;
+  std::string websource;
+  std::string CR = "\r";
+
+  Module1();
+};
+
+// The monoclinic oblique offset, in single precision as stored in `aa`.
+inline constexpr float kMonoclinicOffset = 0.05f;
+
+// Resets the construction: no commands, only the identity, only the general
+// position. Leaves `pos`, `req`, `intersect`, `aa`, display choices, geometry
+// and preferences alone.
+void clear(Module1& m);
+
+// Sets `canvaswidth`/`canvasheight` and derives the margins from them.
+void set_canvas_geometry(Module1& m, Integer width, Integer height);
+
+// The model's share of the application's opening handler, for a main window
+// whose content area is `windowWidth` x `windowHeight`.
+void startup(Module1& m, Integer windowWidth, Integer windowHeight);
+
+}  // namespace tessarin

@@ -1,0 +1,102 @@
+#include "model/text.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+namespace tessarin {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at the start of s (digits, optional point,
+// optional exponent), 0 when s does not begin with one. Words such as "inf"
+// and "nan" are not numbers here.
+std::size_t number_length(std::string_view s) {
+  std::size_t i = 0;
+  std::size_t digits = 0;
+  while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && is_digit(s[j])) {
+      while (j < s.size() && is_digit(s[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+// Decimal order of magnitude of a well-formed number text that from_chars
+// found out of range: positive means too large, otherwise too small.
+long long order_of_magnitude(std::string_view s) {
+  long long order = 0;
+  std::size_t i = 0;
+  long long intDigits = 0;
+  bool seenNonZero = false;
+  while (i < s.size() && is_digit(s[i])) {
+    if (s[i] != '0') seenNonZero = true;
+    if (seenNonZero) ++intDigits;
+    ++i;
+  }
+  if (seenNonZero) {
+    order = intDigits - 1;
+  } else {
+    long long zeros = 0;
+    if (i < s.size() && s[i] == '.') ++i;
+    while (i < s.size() && s[i] == '0') ++i, ++zeros;
+    order = -zeros - 1;
+  }
+  const std::size_t e = s.find_first_of("eE");
+  if (e != std::string_view::npos) {
+    std::string_view ex = s.substr(e + 1);
+    const bool negative = !ex.empty() && ex.front() == '-';
+    if (!ex.empty() && (ex.front() == '-' || ex.front() == '+')) ex.remove_prefix(1);
+    long long value = 0;
+    for (char c : ex) {
+      value = value * 10 + (c - '0');
+      if (value > 100000) break;  // far beyond any double either way
+    }
+    order += negative ? -value : value;
+  }
+  return order;
+}
+
+}  // namespace
+
+double lenient_number(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const std::string_view rest = text.substr(i);
+  const std::size_t n = number_length(rest);
+  if (n == 0) return 0.0;
+  const std::string_view number = rest.substr(0, n);
+  double value = 0.0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range)
+    value = order_of_magnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  else if (result.ec != std::errc())
+    value = 0.0;
+  return negative ? -value : value;
+}
+
+std::string shortest_text(float value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string shortest_text(long long value) { return std::to_string(value); }
+
+}  // namespace tessarin

@@ -1,0 +1,22 @@
+// Number <-> text conversions shared by the dialogs and the export tool.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessarin {
+
+// Lenient text-to-number conversion: leading blanks and a sign are allowed,
+// the longest leading decimal number is read, anything after it is ignored,
+// and a text that does not begin with a number gives 0. The decimal point is
+// always "." whatever the locale. A number too large for a double gives an
+// infinity (so callers can refuse it), one too small gives 0.
+double lenient_number(std::string_view text);
+
+// Shortest decimal text that reads back to the same single-precision value.
+std::string shortest_text(float value);
+
+// Decimal text of an integer ("0" ... "5" for the entry digits).
+std::string shortest_text(long long value);
+
+}  // namespace tessarin
