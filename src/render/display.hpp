@@ -1,0 +1,28 @@
+// The view composer and the canvas preparation.
+#pragma once
+
+#include <string>
+
+#include "model/module1.hpp"
+#include "render/drawing_surface.hpp"
+
+namespace tessarin {
+
+// Receives the command entries as `display` replays them (the developer's
+// "Symmetry Operations" list); the renderer knows no windows.
+class CommandListSink {
+ public:
+  virtual ~CommandListSink() = default;
+  virtual void showAndClear() = 0;
+  virtual void addRow(const std::string& entry) = 0;
+};
+
+// Whitens the canvas, sets the label size and draws the corner box.
+void clearwin(DrawingSurface& s, const Module1& m);
+
+// Draws view 1 (ab), 2 (bc) or 3 (ca). Replays the command list into local
+// values, so the pending-element fields of `m` are never touched. With
+// `m.showcommands` = 1 the entries are also handed to `sink`, if given.
+void display(DrawingSurface& s, const Module1& m, int view, CommandListSink* sink = nullptr);
+
+}  // namespace tessarin
