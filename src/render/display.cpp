@@ -1,0 +1,39 @@
+#include "render/display.hpp"
+
+#include <algorithm>
+
+#include "render/frame.hpp"
+#include "render/placement.hpp"
+#include "render/positions.hpp"
+
+namespace tessarin {
+
+void display(DrawingSurface& s, const Module1& m, int view, CommandListSink* sink) {
+  const bool listing = m.showcommands == 1 && sink != nullptr;
+  if (listing) sink->showAndClear();
+
+  const double p = symbol_pen(m);
+  s.setPenSize(std::max(p / 2, 1.0));
+  // The frame comes first so that symbols on a cell edge replace that stretch
+  // of it.
+  switch (view) {
+    case 1: axes(s, m, 1, "b", "a"); break;
+    case 2: axes(s, m, 2, "c", "b"); break;
+    case 3: axes(s, m, 3, "a", "c"); break;
+    default: break;
+  }
+  s.setPenSize(p);
+
+  // Parsed into locals: a repaint in the middle of a dialog chain must not
+  // change the element that chain is building.
+  const Integer count = std::clamp<Integer>(m.nc, 0, kMaxEntries);
+  for (Integer i = 1; i <= count; ++i) {
+    if (listing) sink->addRow(m.comm[i]);
+    draw_entry(s, m, view, parse_entry(m.comm[i]));
+  }
+
+  page(s, m);
+  if (m.eqpos == 1) plot_equiv(s, m, view);
+}
+
+}  // namespace tessarin

@@ -1,0 +1,45 @@
+#include "render/inversion.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "render/frame.hpp"
+
+namespace tessarin {
+
+namespace {
+
+// The third repeat of a centre at 1/4 lies outside the cell on purpose: it is
+// clipped horizontally and skipped vertically.
+std::array<float, 3> repeats(float q) {
+  if (q == 1.0f) return {0.25f, 0.75f, 2.0f};
+  return {0.0f, 0.5f, 1.0f};
+}
+
+}  // namespace
+
+void inversion(DrawingSurface& s, const Module1& m, float skew, float qu, float qv, float h) {
+  const std::array<float, 3> xs = repeats(qu), ys = repeats(qv);
+  if (m.sym == 0) return;
+  const double r = static_cast<float>(0.09 * static_cast<double>(std::min(m.xbord, m.ybord)) *
+                                      std::sqrt(static_cast<double>(m.linethickness)));
+  const double p = symbol_pen(m);
+  for (float x : xs) {
+    for (float y : ys) {
+      if (!(static_cast<double>(y) < 1.1)) continue;
+      s.setPenSize(p / 2);
+      const double cx = xw(m, static_cast<float>(x - static_cast<double>(y) * skew));
+      const double cy = yh(m, y);
+      s.setColour(kWhite);
+      s.fillOval(cx - r, cy - r, 2 * r, 2 * r);
+      s.setColour(kNearBlack);
+      s.drawOval(cx - r, cy - r, 2 * r, 2 * r);
+      // The 5-pixel offsets are fixed, not scaled with the picture.
+      if (h == 1.0f) s.drawText("1/4", cx + 5 + m.pf * r / 2, cy + 5);
+      s.setPenSize(p);
+    }
+  }
+}
+
+}  // namespace tessarin

@@ -1,0 +1,119 @@
+#include "render/placement.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "model/text.hpp"
+#include "render/axis_symbols.hpp"
+#include "render/inversion.hpp"
+#include "render/planes.hpp"
+
+namespace tessarin {
+
+namespace {
+
+float char_value(std::string_view entry, std::size_t i) {
+  if (i >= entry.size()) return 0;
+  return static_cast<float>(lenient_number(entry.substr(i, 1)));
+}
+
+Integer char_integer(std::string_view entry, std::size_t i) {
+  return static_cast<Integer>(std::trunc(char_value(entry, i)));
+}
+
+// Which crystal axis (1 a, 2 b, 3 c) runs along the screen's horizontal and
+// vertical, and along the viewing direction, in each view.
+struct ViewAxes {
+  Integer across, down, along;
+};
+
+bool view_axes(int view, ViewAxes& out) {
+  switch (view) {
+    case 1: out = {2, 1, 3}; return true;
+    case 2: out = {3, 2, 1}; return true;
+    case 3: out = {1, 3, 2}; return true;
+    default: return false;
+  }
+}
+
+// The crystal axis of a glide translation: the first or second of the two
+// axes in the plane (in a, b, c order), or 0 for the diagonal glide.
+Integer glide_direction(Integer normal, Integer glide) {
+  if (glide == 3) return 0;
+  const Integer first = normal == 1 ? 2 : 1;
+  const Integer second = normal == 3 ? 2 : 3;
+  return glide == 1 ? first : second;
+}
+
+}  // namespace
+
+ParsedEntry parse_entry(std::string_view entry) {
+  ParsedEntry e;
+  const char letter = entry.empty() ? '\0' : entry.front();
+  e.axis = char_integer(entry, 1);
+  if (letter == 'm' || letter == 'g') {
+    e.kind = ParsedEntry::Kind::Plane;
+    e.intersect = char_value(entry, 2);
+    e.glide = char_integer(entry, 3);
+  } else if (letter == 'L') {
+    e.kind = ParsedEntry::Kind::Centring;
+    e.cent = char_integer(entry, 1);
+  } else {
+    e.kind = ParsedEntry::Kind::Point;
+    e.screw = letter == 's' ? 1 : 0;
+    e.x = char_value(entry, 2);
+    e.y = char_value(entry, 3);
+    e.z = char_value(entry, 4);
+  }
+  return e;
+}
+
+PlaneCall plane_call(Integer axis, Integer glide, int view) {
+  ViewAxes v{};
+  if (axis < 1 || axis > 3 || glide < 0 || glide > 3 || !view_axes(view, v)) return {};
+  const Integer t = glide == 0 ? -1 : glide_direction(axis, glide);
+  if (axis == v.along) {
+    // Corner symbol: the arrow follows the translation on the screen.
+    const int code = glide == 0 ? 0 : t == v.down ? 1 : t == v.across ? 2 : 3;
+    return {PlaneRoutine::Par, code};
+  }
+  // A trace: dotted when the translation runs along the view, dashed when it
+  // lies in the drawing plane.
+  const int code = glide == 0 ? kSolid : glide == 3 ? kDashDot : t == v.along ? kDotted : kDashed;
+  return {axis == v.down ? PlaneRoutine::Horiz : PlaneRoutine::Vert, code};
+}
+
+PointCall point_call(Integer axis, float x, float y, float z, int view, float aa) {
+  ViewAxes v{};
+  if (axis < 0 || axis > 3 || !view_axes(view, v)) return {};
+  const float point[4] = {0, x, y, z};
+  const float u = point[v.across], w = point[v.down], h = point[v.along];
+  if (axis == 0) return {PointRoutine::Inversion, {view == 3 ? aa : 0.0f, u, w, h}};
+  if (axis == v.down) return {PointRoutine::VertAxis, {u, h, 0, 0}};
+  if (axis == v.across) return {PointRoutine::HorizAxis, {w, h, 0, 0}};
+  return {PointRoutine::ParAxis, {u, w, 0, 0}};
+}
+
+void draw_entry(DrawingSurface& s, const Module1& m, int view, const ParsedEntry& e) {
+  if (e.kind == ParsedEntry::Kind::Plane) {
+    const PlaneCall call = plane_call(e.axis, e.glide, view);
+    switch (call.routine) {
+      case PlaneRoutine::Horiz: horiz(s, m, e.intersect, call.code); break;
+      case PlaneRoutine::Vert: vert(s, m, e.intersect, call.code); break;
+      case PlaneRoutine::Par: par(s, m, e.intersect, call.code); break;
+      case PlaneRoutine::None: break;
+    }
+  } else if (e.kind == ParsedEntry::Kind::Point) {
+    const PointCall call = point_call(e.axis, e.x, e.y, e.z, view, m.aa);
+    const float* a = call.args;
+    switch (call.routine) {
+      case PointRoutine::Inversion: inversion(s, m, a[0], a[1], a[2], a[3]); break;
+      case PointRoutine::VertAxis: vertaxis(s, m, e.screw, a[0], a[1]); break;
+      case PointRoutine::HorizAxis: horizaxis(s, m, e.screw, a[0], a[1]); break;
+      case PointRoutine::ParAxis: paraxis(s, m, e.screw, a[0], a[1]); break;
+      case PointRoutine::None: break;
+    }
+  }
+}
+
+}  // namespace tessarin

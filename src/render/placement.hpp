@@ -1,0 +1,53 @@
+// How one command entry is shown in one view: which symbol routine draws it,
+// with which line pattern and which of its coordinates.
+#pragma once
+
+#include <string_view>
+
+#include "model/module1.hpp"
+#include "render/drawing_surface.hpp"
+
+namespace tessarin {
+
+// One command entry read the way the views replay it. A missing character
+// reads as 0; a character that is not a number reads as 0 too.
+struct ParsedEntry {
+  enum class Kind { Plane, Centring, Point };
+  Kind kind = Kind::Point;
+  Integer axis = 0;           // plane normal or axis direction 1..3; 0 inversion centre
+  float intersect = 0;        // plane position, quarters
+  Integer glide = 0;          // 0 mirror, 1 and 2 the in-plane directions, 3 diagonal
+  Integer cent = 0;           // centring type
+  Integer screw = 0;          // 1 for a 2₁ screw axis
+  float x = 0, y = 0, z = 0;  // point elements, quarters
+};
+
+ParsedEntry parse_entry(std::string_view entry);
+
+enum class PlaneRoutine { None, Horiz, Vert, Par };
+struct PlaneCall {
+  PlaneRoutine routine = PlaneRoutine::None;
+  int code = 0;
+  bool operator==(const PlaneCall&) const = default;
+};
+
+// The symbol of a plane with normal `axis` and glide code `glide` in `view`.
+PlaneCall plane_call(Integer axis, Integer glide, int view);
+
+enum class PointRoutine { None, Inversion, VertAxis, HorizAxis, ParAxis };
+struct PointCall {
+  PointRoutine routine = PointRoutine::None;
+  // The routine's arguments in order: inversion(skew, u, v, h),
+  // vertaxis(u, h), horizaxis(v, h), paraxis(u, v); unused ones are 0.
+  float args[4] = {};
+  bool operator==(const PointCall&) const = default;
+};
+
+// The symbol of an inversion centre (axis 0) or a two-fold axis along a, b
+// or c (axis 1..3) through the point (x, y, z) in quarters, in `view`.
+PointCall point_call(Integer axis, float x, float y, float z, int view, float aa);
+
+// Draws one parsed entry into one view.
+void draw_entry(DrawingSurface& s, const Module1& m, int view, const ParsedEntry& e);
+
+}  // namespace tessarin

@@ -1,0 +1,55 @@
+#include "render/saved_picture.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/display.hpp"
+#include "render/frame.hpp"
+
+namespace tessarin {
+
+double saving_factor(Integer ipf) {
+  // "1/2" is a true half: picture size, pens and font offset all halve.
+  const Integer choice = std::clamp<Integer>(ipf, 0, 5);
+  return choice == 0 ? 0.5 : static_cast<double>(choice);
+}
+
+SavedPictureGeometry saved_picture_geometry(Integer windowWidth, Integer windowHeight,
+                                            Integer ipf) {
+  SavedPictureGeometry g;
+  g.pf = saving_factor(ipf);
+  g.canvaswidth = static_cast<Integer>(static_cast<double>(windowWidth) * g.pf);
+  g.canvasheight = static_cast<Integer>(static_cast<double>(windowHeight) * g.pf);
+  if (g.canvaswidth < g.canvasheight) g.canvasheight /= 2;
+  g.xbord = static_cast<Integer>(0.1 * static_cast<double>(g.canvaswidth));
+  g.ybord = static_cast<Integer>(0.1 * static_cast<double>(g.canvasheight));
+  return g;
+}
+
+void use_saved_picture_geometry(Module1& m, const SavedPictureGeometry& g) {
+  m.canvaswidth = g.canvaswidth;
+  m.canvasheight = g.canvasheight;
+  m.xbord = g.xbord;
+  m.ybord = g.ybord;
+  m.pf = g.pf;
+}
+
+float saved_picture_font_size(const Module1& m) {
+  const double shorter = static_cast<double>(std::min(m.canvaswidth, m.canvasheight));
+  return static_cast<float>(std::round(shorter / 20) + m.pf * static_cast<double>(m.ifont));
+}
+
+void draw_saved_view(DrawingSurface& s, const Module1& m, int view, const std::string& stamp) {
+  s.setFontSize(saved_picture_font_size(m));
+  display(s, m, view);
+  if (!m.istamp) return;
+  const float half = s.fontSize() / 2;
+  s.setFontSize(half);
+  const double w = s.textWidth(stamp);
+  // yh(1) + ybord is the picture's bottom edge.
+  s.drawText(stamp, static_cast<double>(m.canvaswidth) / 2 - w / 2,
+             static_cast<double>(yh(m, 1)) + static_cast<double>(m.ybord));
+  s.setFontSize(half * 2);
+}
+
+}  // namespace tessarin
