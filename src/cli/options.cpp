@@ -1,0 +1,236 @@
+#include "cli/options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace tessarin::cli {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// A whole decimal number and nothing else; infinities and NaN are refused.
+std::optional<double> strict_number(std::string_view s) {
+  s = trimmed(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  const char first = s.front() == '-' && s.size() > 1 ? s[1] : s.front();
+  if (!(first == '.' || (first >= '0' && first <= '9'))) return std::nullopt;
+  double value = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+std::optional<Integer> strict_integer(std::string_view s) {
+  s = trimmed(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  Integer value = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::optional<std::string> parse_position(std::string_view value, Options& o) {
+  double v[3] = {};
+  std::size_t start = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t comma = value.find(',', start);
+    const bool last = i == 2;
+    if (last != (comma == std::string_view::npos))
+      return "--position " + quoted(value) +
+             " is not three numbers separated by commas, for example 0.1,0.2,0.35";
+    const std::string_view field =
+        value.substr(start, last ? std::string_view::npos : comma - start);
+    const auto number = strict_number(field);
+    if (!number)
+      return "--position " + quoted(value) + ": " + quoted(trimmed(field)) +
+             " is not a finite number";
+    v[i] = *number;
+    start = comma + 1;
+  }
+  o.x = v[0];
+  o.y = v[1];
+  o.z = v[2];
+  return std::nullopt;
+}
+
+std::optional<std::string> parse_size(std::string_view value, Options& o) {
+  const std::size_t x = value.find_first_of("xX");
+  const auto w = x == std::string_view::npos ? std::nullopt : strict_integer(value.substr(0, x));
+  const auto h = x == std::string_view::npos ? std::nullopt : strict_integer(value.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > kMaxPictureSide || *h > kMaxPictureSide)
+    return "--size " + quoted(value) + " is not a window size WxH with whole numbers from 1 to " +
+           std::to_string(kMaxPictureSide) + ", for example 800x600";
+  o.width = *w;
+  o.height = *h;
+  return std::nullopt;
+}
+
+std::optional<std::string> parse_scale(std::string_view value, Options& o) {
+  const std::string_view v = trimmed(value);
+  if (v == "1/2" || v == "0.5" || v == ".5") {
+    o.ipf = 0;
+    return std::nullopt;
+  }
+  const auto n = strict_integer(v);
+  if (!n || *n < 1 || *n > 5)
+    return "--scale " + quoted(value) + " is not one of 1/2, 1, 2, 3, 4 or 5";
+  o.ipf = *n;
+  return std::nullopt;
+}
+
+std::optional<std::string> parse_line_thickness(std::string_view value, Options& o) {
+  const auto n = strict_integer(value);
+  if (!n || *n < 1 || *n > 5)
+    return "--line-thickness " + quoted(value) + " is not one of 1, 2, 3, 4 or 5";
+  o.linethickness = *n;
+  return std::nullopt;
+}
+
+std::optional<std::string> parse_font_offset(std::string_view value, Options& o) {
+  const auto n = strict_integer(value);
+  if (!n || *n < -2 || *n > 2)
+    return "--font-offset " + quoted(value) + " is not one of -2, -1, 0, 1 or 2";
+  // The preference's captions -2..+2 stand for 2 x (caption + 1) points.
+  o.ifont = 2 * (*n + 1);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Parsed parse_arguments(const std::vector<std::string>& args) {
+  Parsed result;
+  Options& o = result.options;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.empty() || arg.front() != '-') {
+      o.entries.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t eq = arg.find('=');
+    const std::string name = arg.substr(0, eq);
+    const std::optional<std::string> inlineValue =
+        eq == std::string::npos ? std::nullopt : std::optional<std::string>(arg.substr(eq + 1));
+
+    bool* flag = name == "--help" || name == "-h" ? &o.help
+                 : name == "--monoclinic"         ? &o.monoclinic
+                 : name == "--list"               ? &o.list
+                 : name == "--positions"          ? &o.positions
+                 : name == "--stamp"              ? &o.stamp
+                                                  : nullptr;
+    if (flag || name == "--no-symbols" || name == "--no-step") {
+      if (inlineValue) {
+        result.error = name + " takes no value";
+        return result;
+      }
+      if (flag) *flag = true;
+      if (name == "--no-symbols") o.symbols = false;
+      if (name == "--no-step") o.step = false;
+      continue;
+    }
+
+    using Handler = std::optional<std::string> (*)(std::string_view, Options&);
+    Handler handler = nullptr;
+    if (name == "--position") handler = parse_position;
+    if (name == "--size") handler = parse_size;
+    if (name == "--scale") handler = parse_scale;
+    if (name == "--line-thickness") handler = parse_line_thickness;
+    if (name == "--font-offset") handler = parse_font_offset;
+    if (!handler && name != "--out") {
+      result.error = "unknown option " + quoted(arg) + " (see --help)";
+      return result;
+    }
+    std::string value;
+    if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      result.error = name + " needs a value (see --help)";
+      return result;
+    }
+    if (handler) {
+      if (auto error = handler(value, o)) {
+        result.error = *error;
+        return result;
+      }
+    } else {
+      if (value.empty()) {
+        result.error = "--out needs a folder name";
+        return result;
+      }
+      o.out = value;
+    }
+  }
+  if (!o.help && !o.list && !o.out)
+    result.error = "nothing to do: give --list, --out DIR or both (see --help)";
+  return result;
+}
+
+std::string help_text() {
+  return R"(Usage: tessarin-export [options] [ENTRY...]
+
+Builds a monoclinic or orthorhombic space-group diagram from command entries,
+as the program's Symmetry menu would, and prints its equivalent positions or
+writes its three projections as PNG pictures, drawn as Save Plots draws them.
+No window is opened.
+
+ENTRY is a complete command entry, applied in order:
+  mAP     mirror plane: A = normal axis 1 (a), 2 (b), 3 (c); P = position
+          0, 1 (1/4) or 2 (1/2) along it
+  gAPG    glide plane: A and P as for a mirror; G = glide direction 1, 2 or 3
+          (the first or second in-plane axis, or 3 for the diagonal n-glide)
+  rAXYZ   two-fold rotation axis along A through the point X, Y, Z in
+          quarters (0, 1, 2); the coordinate along A itself is 0
+  sAXYZ   two-fold screw axis (2_1), as for a rotation axis
+  i0XYZ   inversion centre at X, Y, Z in quarters
+  LC      lattice centring: C = 0 P, 1 A, 2 B, 3 C, 4 I, 5 F
+In the monoclinic system the axis A of m, g, r and s entries is always 2 (b),
+and only P (L0) and C (L3) centring exist.
+
+Options:
+  --monoclinic          build in the monoclinic system (default orthorhombic)
+  --position X,Y,Z      the general position (default 0.1,0.1,0.1), set before
+                        any entry
+  --list                print the equivalent positions, one per line: x y z h,
+                        h being 1 or -1 (-1: reached by a mirror, glide or
+                        inversion)
+  --out DIR             write ab.png, bc.png and ac.png into DIR (created if
+                        missing); existing files of those names are replaced
+  --size WxH            main-window size the pictures are scaled from
+                        (default 800x600)
+  --scale F             saving size factor: 1/2, 1, 2, 3, 4 or 5 (default 4)
+  --positions           draw the equivalent positions
+  --no-symbols          hide the symmetry-element symbols
+  --no-step             hide the step index
+  --stamp               add the date and time under each picture
+  --line-thickness N    line thickness 1 to 5 (default 2)
+  --font-offset N       font size offset -2 to 2 (default 0)
+  --help                show this text
+
+Any error is reported on one line on standard error with exit status 2, and
+then no file is written or changed.
+
+Example: P 2/m 2/m 2/m with its positions, as 3200 x 2400 pictures:
+  tessarin-export --out pmmm --positions m10 m20 m30 r1000 r2000 r3000 i0000
+Example: P 2_1/c (monoclinic), positions only:
+  tessarin-export --monoclinic --list s2001 g212 i0000
+)";
+}
+
+}  // namespace tessarin::cli
