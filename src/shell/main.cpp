@@ -1,24 +1,23 @@
-// Placeholder main window until the real views land: shows that the build
-// and the model work.
+// Tessarin: space-group diagrams of the monoclinic and orthorhombic systems.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QStringList>
 
-#include "model/construction.hpp"
-#include "model/module1.hpp"
+#include "shell/application.hpp"
+#include "shell/window1.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  tessarin::Module1 m;
-  tessarin::startup(m, 800, 600);
-  (void)tessarin::apply_entry(m, "g212");
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Tessarin"));
-  auto* label =
-      new QLabel(QStringLiteral("Tessarin: %1 equivalent positions for \"g212\"").arg(m.np));
-  label->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(label);
-  window.resize(800, 600);
-  window.show();
-  return app.exec();
+  QApplication::setApplicationName(QStringLiteral("Tessarin"));
+  QApplication::setApplicationVersion(QStringLiteral("3.30"));
+
+  tessarin::Window1 window;  // created hidden; start-up shows it
+  tessarin::openApplication(window);
+
+  // Developer switch: list the raw command entries in "Symmetry Operations"
+  // as the views replay them.
+  if (QApplication::arguments().contains(QStringLiteral("--show-commands"))) {
+    tessarin::state().showcommands = 1;
+    window.refresh();
+  }
+  return QApplication::exec();
 }

@@ -1,0 +1,35 @@
+// Modal questions, messages and the alert sound, behind one seam so that
+// tests can answer in advance and never block on a dialog.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tessarin {
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  // A modal message dialog with up to three buttons; `action` is the
+  // default. Returns 1 for action, 2 for alternate, 3 for cancel, 0 otherwise.
+  // Empty `alternate` or `cancel` leaves that button out.
+  virtual int choice(QWidget* parent, const QString& message, const QString& explanation,
+                     const QString& action, const QString& alternate, const QString& cancel) = 0;
+
+  // A modal message the user acknowledges.
+  virtual void inform(QWidget* parent, const QString& message) = 0;
+
+  // The system alert sound.
+  virtual void beep() = 0;
+};
+
+// The prompts in use: the real dialogs unless a test installed its own.
+Prompts& prompts();
+
+// Installs `p` (not owned) for the rest of the run, or the real dialogs
+// again with nullptr.
+void setPrompts(Prompts* p);
+
+}  // namespace tessarin

@@ -1,0 +1,52 @@
+#include "shell/canvas.hpp"
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/painter_surface.hpp"
+#include "render/display.hpp"
+#include "shell/application.hpp"
+#include "shell/key_fit.hpp"
+#include "shell/pictures.hpp"
+#include "shell/window1.hpp"
+#include "shell/window_debug.hpp"
+
+namespace tessarin {
+
+ViewCanvas::ViewCanvas(int view, QWidget* parent) : QWidget(parent), view_(view) {
+  // Painting is a canvas's only behaviour: no focus, no input.
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setObjectName(QStringLiteral("Canvas%1").arg(view));
+}
+
+void ViewCanvas::paintEvent(QPaintEvent*) {
+  if (view_ == 4)
+    Canvas4_Paint();
+  else
+    Canvas_Paint();
+}
+
+void ViewCanvas::Canvas_Paint() {
+  QPainter painter(this);
+  PainterSurface surface(painter);
+  Module1& m = state();
+  clearwin(surface, m);
+  Window1* window = mainWindow();
+  display(surface, m, view_, m.showcommands == 1 && window ? &window->commandList() : nullptr);
+}
+
+void ViewCanvas::Canvas4_Paint() {
+  const QImage& key = keyPicture();
+  if (key.isNull()) return;  // no key shipped: the canvas stays blank
+  const Window1* window = mainWindow();
+  if (window == nullptr) return;
+  const QSize content = window->contentSize();
+  const KeyRect r = fit_key(content.width(), content.height());
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(r.x, r.y, r.width, r.height), key,
+                    QRectF(0, 0, kKeyPictureWidth, kKeyPictureHeight));
+}
+
+}  // namespace tessarin

@@ -1,0 +1,25 @@
+// The main window's canvases: three projections and the symbol key.
+#pragma once
+
+#include <QWidget>
+
+namespace tessarin {
+
+class ViewCanvas : public QWidget {
+  Q_OBJECT
+ public:
+  // view 1, 2, 3 draw the ab, bc, ca projections; 4 is the key canvas.
+  ViewCanvas(int view, QWidget* parent);
+  int view() const { return view_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Canvas_Paint();
+  void Canvas4_Paint();
+
+  int view_;
+};
+
+}  // namespace tessarin

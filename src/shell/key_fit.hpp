@@ -1,0 +1,29 @@
+// Where the symbol key picture goes in the key canvas.
+#pragma once
+
+namespace tessarin {
+
+inline constexpr int kKeyPictureWidth = 1490;
+inline constexpr int kKeyPictureHeight = 1070;
+
+struct KeyRect {
+  double x;
+  double y;
+  int width;
+  int height;
+};
+
+// The largest rectangle of the key's proportions that fits half the main
+// window's width and height, centred in the bottom-left quadrant (in the
+// canvas's own coordinates). W and H are the main window's content size.
+constexpr KeyRect fit_key(int W, int H) {
+  int keyW = W / 2;
+  int keyH = static_cast<int>(static_cast<double>(keyW * kKeyPictureHeight) / kKeyPictureWidth);
+  if (keyH > static_cast<double>(H) / 2.0) {
+    keyH = static_cast<int>(static_cast<double>(H) / 2.0);
+    keyW = static_cast<int>(static_cast<double>(keyH * kKeyPictureWidth) / kKeyPictureHeight);
+  }
+  return {W / 4.0 - keyW / 2.0, H / 4.0 - keyH / 2.0, keyW, keyH};
+}
+
+}  // namespace tessarin

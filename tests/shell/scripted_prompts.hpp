@@ -1,0 +1,38 @@
+// Answers the program's modal questions from a script, so no test can hang
+// on a dialog, and records what was asked.
+#pragma once
+
+#include <QStringList>
+#include <QtTest>
+
+#include "platform/prompts.hpp"
+
+namespace tessarin::test {
+
+class ScriptedPrompts final : public Prompts {
+ public:
+  QList<int> answers;  // consumed by choice(), in order
+  QStringList questions;
+  QStringList messages;
+  int beeps = 0;
+
+  int choice(QWidget*, const QString& message, const QString& explanation, const QString& action,
+             const QString& alternate, const QString& cancel) override {
+    questions << message;
+    lastButtons = {action, alternate, cancel};
+    lastExplanation = explanation;
+    if (answers.isEmpty()) {
+      unexpected = true;
+      return 0;
+    }
+    return answers.takeFirst();
+  }
+  void inform(QWidget*, const QString& message) override { messages << message; }
+  void beep() override { ++beeps; }
+
+  QStringList lastButtons;
+  QString lastExplanation;
+  bool unexpected = false;  // a question came with no scripted answer
+};
+
+}  // namespace tessarin::test

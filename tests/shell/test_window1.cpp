@@ -1,0 +1,572 @@
+// The application driven as a user drives it: menu items by name and by
+// shortcut, dialogs answered with radio buttons and Return.
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "about/about.hpp"
+#include "about/window_intro.hpp"
+#include "entry/entry_chain.hpp"
+#include "entry/window_center.hpp"
+#include "entry/window_glide.hpp"
+#include "entry/window_line.hpp"
+#include "entry/window_location.hpp"
+#include "entry/window_plane.hpp"
+#include "entry/window_point.hpp"
+#include "scripted_prompts.hpp"
+#include "shell/application.hpp"
+#include "shell/canvas.hpp"
+#include "shell/key_fit.hpp"
+#include "shell/menu.hpp"
+#include "shell/window1.hpp"
+#include "shell/window_debug.hpp"
+
+using namespace tessarin;
+
+namespace {
+
+QStringList entries() {
+  QStringList out;
+  const Module1& m = state();
+  for (Integer i = 1; i <= m.nc; ++i) out << QString::fromStdString(m.comm[i]);
+  return out;
+}
+
+}  // namespace
+
+class TestWindow1 : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Window1> window;
+  test::ScriptedPrompts prompts;
+
+  void trigger(const char* name) {
+    QAction* a = window->item(QString::fromLatin1(name));
+    QVERIFY2(a, name);
+    a->trigger();
+  }
+
+  template <class D>
+  D* dialog() {
+    return qobject_cast<D*>(window->chain().dialog());
+  }
+
+  // Selects the radio button called `radio` in the open dialog and presses
+  // Return, as a user answering from the keyboard.
+  void answer(const char* radio) {
+    ElementDialog* d = window->chain().dialog();
+    QVERIFY2(d, radio);
+    if (radio) {
+      auto* button = d->findChild<QRadioButton*>(QString::fromLatin1(radio));
+      QVERIFY2(button, radio);
+      QVERIFY(button->isVisibleTo(d));
+      button->click();
+    }
+    QTest::keyClick(d, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+
+  QRect geometryOf(int canvas) { return window->canvas(canvas)->geometry(); }
+
+ private slots:
+  void init() {
+    state() = Module1{};
+    prompts = {};
+    setPrompts(&prompts);
+    window = std::make_unique<Window1>();
+    openApplication(*window);
+    // Start-up ends with the intro; its OK shows the main window.
+    QVERIFY(introWindow());
+    QVERIFY(!window->isVisible());
+    QTest::keyClick(introWindow(), Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  void cleanup() {
+    QVERIFY2(!prompts.unexpected, "a question was asked that the test did not expect");
+    window.reset();
+    setPrompts(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void startupState() {
+    QCOMPARE(window->contentSize(), QSize(800, 600));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tessarin"));
+    QStringList checked;
+    for (const MenuItemSpec& spec : menuItemTable()) {
+      QAction* a = findItem(*window->menuBar(), QString::fromLatin1(spec.name));
+      if (a && a->isChecked()) checked << a->objectName();
+    }
+    checked.sort();
+    QCOMPARE(checked, (QStringList{"SymmetryOrthorhombic", "Windowsym", "window3"}));
+    const Module1& m = state();
+    QCOMPARE(m.canvaswidth, 400);
+    QCOMPARE(m.canvasheight, 300);
+    QCOMPARE(m.xbord, 40);
+    QCOMPARE(m.ybord, 30);
+    QCOMPARE(geometryOf(1), QRect(0, 0, 400, 300));
+    QCOMPARE(geometryOf(2), QRect(400, 0, 400, 300));
+    QCOMPARE(geometryOf(3), QRect(400, 300, 400, 300));
+    QCOMPARE(geometryOf(4), QRect(0, 300, 400, 300));
+  }
+
+  void menuTableMatchesTheBar() {
+    // Every item is there with its caption and shortcut; separators are not
+    // looked up; names are found whatever their case.
+    for (const MenuItemSpec& spec : menuItemTable()) {
+      if (qstrcmp(spec.caption, "-") == 0) continue;
+      QAction* a = window->item(QString::fromLatin1(spec.name).toUpper());
+      QVERIFY2(a, spec.name);
+      QCOMPARE(a->text(), QString::fromUtf8(spec.caption));
+      const QKeySequence expected =
+          spec.shortcut ? QKeySequence(portableShortcut(spec.shortcut)) : QKeySequence();
+      QCOMPARE(a->shortcut(), expected);
+    }
+    QCOMPARE(window->item("FileUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(window->item("Windowpref")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QVERIFY(window->item("FileAbout")->shortcut().isEmpty());
+    QVERIFY(window->item("Windowloc")->shortcut().isEmpty());
+    const QList<QMenu*> menus = window->menuBar()->findChildren<QMenu*>();
+    QStringList titles;
+    for (QAction* a : window->menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, (QStringList{"File", "Symmetry", "Display"}));
+  }
+
+  void typicalGlideRequest() {
+    trigger("SymmetryGlide");
+    auto* line = dialog<WindowLine>();
+    QVERIFY(line);
+    QCOMPARE(line->windowTitle(), QStringLiteral("Select Axis"));
+    QCOMPARE(line->size(), QSize(350, 130));
+    QCOMPARE(line->Label1->text(), QStringLiteral("Which axis is normal to the mirror plane?"));
+    QCOMPARE(line->GroupBox1->title(), QStringLiteral("Glide"));
+    QVERIFY(line->Radiobutton1->isChecked());
+    QCOMPARE(entries(), QStringList{"g"});
+    answer("Radiobutton2");
+    QPointer<WindowPlane> plane = dialog<WindowPlane>();
+    QVERIFY(plane);
+    QCOMPARE(plane->Label1->text(),
+             QStringLiteral("What is the fractional coordinate along axis b"));
+    QCOMPARE(entries(), QStringList{"g2"});
+    answer("RadioButton2");  // 1/4
+    auto* glide = dialog<WindowGlide>();
+    QVERIFY(glide);
+    QCOMPARE(glide->RadioButton1->text(), QStringLiteral("a"));
+    QCOMPARE(glide->RadioButton2->text(), QStringLiteral("c"));
+    QCOMPARE(glide->RadioButton3->text(), QStringLiteral("n"));
+    QCOMPARE(entries(), QStringList{"g21"});
+    answer("RadioButton2");  // c
+    QVERIFY(!window->chain().isOpen());
+    QCOMPARE(entries(), QStringList{"g212"});
+    const Module1& m = state();
+    QCOMPARE(m.nsym, 2);
+    QCOMPARE(m.fs[2][2][2], -1.0f);
+    QCOMPARE(m.ts[2][2], 0.5f);
+    QCOMPARE(m.ts[3][2], 0.5f);
+    QCOMPARE(m.ts[4][2], -1.0f);
+    QCOMPARE(m.np, 2);
+    QCOMPARE(m.pos[2][2], 0.4f);
+  }
+
+  void chainsAndTheirDialogs_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QStringList>("answers");  // radio button per dialog, in order
+    QTest::addColumn<QString>("entry");
+    QTest::addRow("mirror") << "SymmetryMirror" << false
+                            << QStringList{"Radiobutton3", "RadioButton3"} << "m32";
+    QTest::addRow("rotation c") << "SymmetryRotation" << false
+                                << QStringList{"Radiobutton3", "RadioButton3+RadioButton5"}
+                                << "r3210";
+    QTest::addRow("screw defaults") << "SymmetryScrew" << false << QStringList{"", ""} << "s1000";
+    QTest::addRow("inversion") << "SymmetryInversion" << false
+                               << QStringList{"RadioButton2+RadioButton5+RadioButton8"} << "i0111";
+    QTest::addRow("monoclinic mirror")
+        << "SymmetryMirror" << true << QStringList{"RadioButton3"} << "m22";
+    QTest::addRow("monoclinic screw")
+        << "SymmetryScrew" << true << QStringList{"RadioButton2"} << "s2100";
+    QTest::addRow("monoclinic glide")
+        << "SymmetryGlide" << true << QStringList{"RadioButton2", "RadioButton2"} << "g212";
+    QTest::addRow("F centring") << "SymmetryLatticecentering" << false
+                                << QStringList{"RadioButton6"} << "L5";
+  }
+
+  void chainsAndTheirDialogs() {
+    QFETCH(QString, command);
+    QFETCH(bool, monoclinic);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, entry);
+    if (monoclinic) trigger("SymmetryMonoclinic");  // empty diagram: no question
+    QCOMPARE(state().aa > 0, monoclinic);
+    trigger(command.toLatin1().constData());
+    for (const QString& a : answers) {
+      ElementDialog* d = window->chain().dialog();
+      QVERIFY(d);
+      for (const QString& radio : a.split('+', Qt::SkipEmptyParts)) {
+        auto* button = d->findChild<QRadioButton*>(radio);
+        QVERIFY2(button && button->isVisibleTo(d), qPrintable(radio));
+        button->click();
+      }
+      QTest::keyClick(d, Qt::Key_Return);
+      QCoreApplication::processEvents();
+    }
+    QVERIFY(!window->chain().isOpen());
+    QCOMPARE(entries(), QStringList{entry});
+    QCOMPARE(state().nsym, entry == "L5" ? 3 : 2);
+  }
+
+  void pointDialogHidesTheAxisCoordinate() {
+    trigger("SymmetryRotation");
+    answer("Radiobutton3");
+    auto* point = dialog<WindowPoint>();
+    QVERIFY(point);
+    QCOMPARE(point->Label1->text(),
+             QStringLiteral("What are the fractional coordinates in ab plane"));
+    QCOMPARE(point->Label2->text(), QStringLiteral("for the intersection of the axis?"));
+    QVERIFY(point->GroupBox1->isVisibleTo(point));
+    QVERIFY(point->GroupBox2->isVisibleTo(point));
+    QVERIFY(!point->GroupBox3->isVisibleTo(point));
+    window->chain().abandon();
+
+    trigger("SymmetryInversion");
+    point = dialog<WindowPoint>();
+    QVERIFY(point);
+    QCOMPARE(point->Label1->text(),
+             QStringLiteral("What are the fractional coordinates of the point?"));
+    QCOMPARE(point->Label2->text(), QString());
+    QVERIFY(point->GroupBox3->isVisibleTo(point));
+  }
+
+  void centringIsReplaced() {
+    trigger("SymmetryLatticecentering");
+    auto* center = dialog<WindowCenter>();
+    QVERIFY(center);
+    QCOMPARE(center->GroupBox1->title(), QStringLiteral("Centering"));
+    QVERIFY(center->RadioButton[1]->isChecked());  // P in force
+    answer("RadioButton4");                        // C
+    QCOMPARE(state().prev, std::string("C"));
+    QVERIFY(apply_entry(state(), "m10"));
+    trigger("SymmetryLatticecentering");
+    center = dialog<WindowCenter>();
+    QVERIFY(center->RadioButton[4]->isChecked());  // C preselected
+    answer("RadioButton5");                        // I
+    QCOMPARE(entries(), (QStringList{"m10", "L4"}));
+    QCOMPARE(state().nsym, 3);
+    QCOMPARE(state().prev, std::string("I"));
+
+    // Monoclinic: only P and C are offered.
+    prompts.answers << 1;  // elements exist, so it asks: Erase
+    trigger("SymmetryMonoclinic");
+    QCOMPARE(state().aa, 0.05f);
+    trigger("SymmetryLatticecentering");
+    center = dialog<WindowCenter>();
+    for (int i : {1, 4}) QVERIFY(center->RadioButton[i]->isVisibleTo(center));
+    for (int i : {2, 3, 5, 6}) QVERIFY(!center->RadioButton[i]->isVisibleTo(center));
+    window->chain().abandon();
+  }
+
+  void abandoningAChainLeavesNoTrace() {
+    QVERIFY(apply_entry(state(), "m10"));
+    trigger("SymmetryMirror");
+    answer("Radiobutton1");
+    QPointer<WindowPlane> plane = dialog<WindowPlane>();
+    QVERIFY(plane);
+    QCOMPARE(entries(), (QStringList{"m10", "m1"}));
+    plane->close();  // the close box
+    QCoreApplication::processEvents();
+    QVERIFY(!window->chain().isOpen());
+    QCOMPARE(entries(), QStringList{"m10"});
+    QCOMPARE(state().nsym, 2);
+
+    // Another element command while a chain is open abandons it first.
+    trigger("SymmetryGlide");
+    QPointer<ElementDialog> first = window->chain().dialog();
+    trigger("SymmetryRotation");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull() || !first->isVisible());
+    QCOMPARE(entries(), (QStringList{"m10", "r"}));
+    QVERIFY(dialog<WindowLine>());
+    QCOMPARE(dialog<WindowLine>()->Label1->text(),
+             QStringLiteral("What axis is parallel to the rotation axis?"));
+
+    // Undo while a chain is open: the chain goes, then the last step.
+    trigger("FileUndo");
+    QVERIFY(!window->chain().isOpen());
+    QCOMPARE(entries(), QStringList{});
+    QCOMPARE(state().nsym, 1);
+    QCOMPARE(prompts.beeps, 1);
+  }
+
+  void repaintDuringAChainKeepsItsRoute() {
+    trigger("SymmetryGlide");
+    window->repaint();  // replays the unfinished "g"
+    QCoreApplication::processEvents();
+    answer("Radiobutton1");
+    QVERIFY(dialog<WindowPlane>());
+    window->repaint();
+    answer("RadioButton1");
+    QVERIFY(dialog<WindowGlide>());
+    answer("RadioButton3");
+    QCOMPARE(entries(), QStringList{"g103"});
+  }
+
+  void undo() {
+    trigger("FileUndo");  // nothing to undo: no beep
+    QCOMPARE(prompts.beeps, 0);
+    QVERIFY(apply_entry(state(), "m10"));
+    QVERIFY(apply_entry(state(), "L5"));
+    QCOMPARE(state().nsym, 4);
+    trigger("FileUndo");
+    QCOMPARE(prompts.beeps, 1);
+    QCOMPARE(state().nsym, 2);
+    QCOMPARE(state().prev, std::string("P"));
+    QCOMPARE(state().cent, 0);
+    QCOMPARE(state().np, 2);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(prompts.beeps, 2);
+    QCOMPARE(state().nc, 0);
+    QCOMPARE(state().np, 1);
+  }
+
+  void newAsksFirst() {
+    QVERIFY(apply_entry(state(), "m10"));
+    QVERIFY(set_general_position(state(), 0.3, 0.25, 0.6));
+    prompts.answers << 3;  // Cancel
+    trigger("FileNew");
+    QCOMPARE(prompts.questions, QStringList{"Start a new diagram?"});
+    QCOMPARE(prompts.lastButtons, (QStringList{"Erase", "", "Cancel"}));
+    QCOMPARE(entries(), QStringList{"m10"});
+    prompts.answers << 1;  // Erase
+    trigger("FileNew");
+    QCOMPARE(state().nc, 0);
+    QCOMPARE(state().nsym, 1);
+    QCOMPARE(state().np, 1);
+    QCOMPARE(state().pos[1][1], 0.3f);
+  }
+
+  void latticeSystemCommands() {
+    // Empty diagram: switches at once, no question.
+    trigger("SymmetryMonoclinic");
+    QVERIFY(prompts.questions.isEmpty());
+    QVERIFY(window->item("SymmetryMonoclinic")->isChecked());
+    QVERIFY(!window->item("SymmetryOrthorhombic")->isChecked());
+    trigger("SymmetryOrthorhombic");
+    QCOMPARE(state().aa, 0.0f);
+    QVERIFY(apply_entry(state(), "m10"));
+
+    // Already orthorhombic with elements: nothing but a repaint.
+    trigger("SymmetryOrthorhombic");
+    QVERIFY(prompts.questions.isEmpty());
+    QVERIFY(window->item("SymmetryOrthorhombic")->isChecked());
+
+    prompts.answers << 3;  // Cancel keeps the mirror and the marks
+    trigger("SymmetryMonoclinic");
+    QCOMPARE(prompts.questions, QStringList{"Changing lattice types requires starting over."});
+    QCOMPARE(entries(), QStringList{"m10"});
+    QVERIFY(!window->item("SymmetryMonoclinic")->isChecked());
+    QVERIFY(window->item("SymmetryOrthorhombic")->isChecked());
+
+    prompts.answers << 1;
+    trigger("SymmetryMonoclinic");
+    QCOMPARE(state().aa, 0.05f);
+    QCOMPARE(state().nc, 0);
+    QVERIFY(window->item("SymmetryMonoclinic")->isChecked());
+    QVERIFY(!window->item("SymmetryOrthorhombic")->isChecked());
+  }
+
+  void viewModes_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QList<QRect>>("rects");  // of the visible canvases, in canvas order
+    QTest::addColumn<QList<int>>("borders");
+    const QList<QRect> quadrants800 = {
+        {0, 0, 400, 300}, {400, 0, 400, 300}, {400, 300, 400, 300}, {0, 300, 400, 300}};
+    QTest::addRow("800x600 all") << QSize(800, 600) << "window3" << quadrants800
+                                 << QList<int>{40, 30};
+    QTest::addRow("801x601 all") << QSize(801, 601) << "window3" << quadrants800
+                                 << QList<int>{40, 30};
+    QTest::addRow("1920x1080 all") << QSize(1920, 1080) << "window3"
+                                   << QList<QRect>{{0, 0, 960, 540},
+                                                   {960, 0, 960, 540},
+                                                   {960, 540, 960, 540},
+                                                   {0, 540, 960, 540}}
+                                   << QList<int>{96, 54};
+    QTest::addRow("64x64 all") << QSize(64, 64) << "window3"
+                               << QList<QRect>{{0, 0, 32, 32},
+                                               {32, 0, 32, 32},
+                                               {32, 32, 32, 32},
+                                               {0, 32, 32, 32}}
+                               << QList<int>{3, 3};
+    QTest::addRow("ab") << QSize(800, 600) << "Windowab" << QList<QRect>{{0, 0, 800, 600}}
+                        << QList<int>{80, 60};
+    QTest::addRow("bc 1440x900") << QSize(1440, 900) << "Windowbc"
+                                 << QList<QRect>{{0, 0, 1440, 900}} << QList<int>{144, 90};
+    QTest::addRow("ca") << QSize(1024, 768) << "Windowca" << QList<QRect>{{0, 0, 1024, 768}}
+                        << QList<int>{102, 76};
+  }
+
+  void viewModes() {
+    QFETCH(QSize, size);
+    QFETCH(QString, mode);
+    QFETCH(QList<QRect>, rects);
+    QFETCH(QList<int>, borders);
+    // Switch mode first, then resize, then back: every path must agree.
+    trigger(mode.toLatin1().constData());
+    window->setContentSize(size.width(), size.height());
+    QTRY_COMPARE(window->contentSize(), size);
+    trigger(mode.toLatin1().constData());
+    QList<QRect> visible;
+    for (int i = 1; i <= 4; ++i)
+      if (window->canvas(i)->isVisible()) visible << window->canvas(i)->geometry();
+    QCOMPARE(visible, rects);
+    QCOMPARE(state().xbord, borders[0]);
+    QCOMPARE(state().ybord, borders[1]);
+    QCOMPARE(state().canvaswidth, rects.first().width());
+    QCOMPARE(state().canvasheight, rects.first().height());
+    int marks = 0;
+    for (const char* name : {"Windowab", "Windowbc", "Windowca", "window3"})
+      marks += window->item(name)->isChecked() ? 1 : 0;
+    QCOMPARE(marks, 1);
+    QVERIFY(window->item(mode)->isChecked());
+  }
+
+  void resizingKeepsTheMode() {
+    trigger("Windowbc");
+    window->setContentSize(1000, 500);
+    QTRY_COMPARE(window->contentSize(), QSize(1000, 500));
+    QCOMPARE(geometryOf(2), QRect(0, 0, 1000, 500));
+    for (int i = 1; i <= 4; ++i) QCOMPARE(window->canvas(i)->size(), QSize(1000, 500));
+    QVERIFY(!window->canvas(1)->isVisible());
+    QCOMPARE(state().xbord, 100);
+    trigger("window3");  // back to quadrants for the current size
+    QCOMPARE(geometryOf(3), QRect(500, 250, 500, 250));
+    QCOMPARE(geometryOf(4), QRect(0, 250, 500, 250));
+  }
+
+  void shortcutOfTheCurrentViewMode() {
+    QApplication::setActiveWindow(window.get());
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QTest::keyClick(window.get(), Qt::Key_4, Qt::ControlModifier);
+    QVERIFY(window->item("window3")->isChecked());
+    QCOMPARE(geometryOf(2), QRect(400, 0, 400, 300));
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
+    QVERIFY(window->item("Windowab")->isChecked());
+    QVERIFY(!window->item("window3")->isChecked());
+    QCOMPARE(geometryOf(1), QRect(0, 0, 800, 600));
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(dialog<WindowLine>());
+    window->chain().abandon();
+  }
+
+  void displaySwitches() {
+    trigger("Windowequ");
+    QCOMPARE(state().eqpos, 1);
+    QVERIFY(window->item("Windowequ")->isChecked());
+    trigger("Windowequ");
+    QCOMPARE(state().eqpos, 0);
+    QVERIFY(!window->item("Windowequ")->isChecked());
+    trigger("Windowsym");
+    QCOMPARE(state().sym, 0);
+    QVERIFY(!window->item("Windowsym")->isChecked());
+  }
+
+  void generalPosition() {
+    QVERIFY(apply_entry(state(), "m10"));
+    trigger("Windowloc");
+    QPointer<WindowLocation> loc = window->locationWindow();
+    QVERIFY(loc);
+    QCOMPARE(loc->windowTitle(), QStringLiteral("Select Point"));
+    QCOMPARE(loc->size(), QSize(325, 150));
+    QCOMPARE(loc->textfield1->text(), QStringLiteral("0.1"));
+    trigger("Windowloc");  // the same window comes forward
+    QCOMPARE(window->locationWindow(), loc.data());
+
+    loc->textfield1->setText("0.3");
+    loc->textfield2->setText("abc");  // no leading number: 0
+    loc->textfield3->setText("0.6");
+    QTest::keyClick(loc.data(), Qt::Key_Return);
+    QTRY_VERIFY(loc.isNull());
+    QCOMPARE(state().pos[1][1], 0.3f);
+    QCOMPARE(state().pos[2][1], 0.0f);
+    QCOMPARE(state().np, 2);
+    QCOMPARE(state().pos[1][2], 0.7f);
+    QCOMPARE(entries(), QStringList{"m10"});
+
+    trigger("Windowloc");
+    loc = window->locationWindow();
+    QCOMPARE(loc->textfield1->text(), QStringLiteral("0.3"));
+    QCOMPARE(loc->textfield2->text(), QStringLiteral("0"));
+    loc->textfield2->setText("1e39");  // beyond single precision: refused
+    loc->PushButton1->click();
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY(loc);
+    QCOMPARE(state().pos[2][1], 0.0f);
+    loc->PushButton2->click();  // Default
+    QCOMPARE(loc->textfield2->text(), QStringLiteral(".1"));
+    loc->close();  // closing applies nothing
+    QTRY_VERIFY(loc.isNull());
+    QCOMPARE(state().pos[1][1], 0.3f);
+  }
+
+  void aFullDiagramRefusesBeforeAnyDialog() {
+    for (int i = 0; i < 19; ++i) QVERIFY(apply_entry(state(), "m10"));
+    trigger("SymmetryRotation");
+    QVERIFY(!window->chain().isOpen());
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages.first(), QString::fromLatin1(kTooManyOperations));
+    QCOMPARE(state().nc, 19);
+  }
+
+  void fCentringOverflowsOnlyAtOk() {
+    for (int i = 0; i < 18; ++i) QVERIFY(apply_entry(state(), "m10"));
+    trigger("SymmetryLatticecentering");
+    QVERIFY(dialog<WindowCenter>());
+    answer("RadioButton6");  // F needs two slots, one is left
+    QVERIFY(!window->chain().isOpen());
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(state().nc, 18);
+    QCOMPARE(state().nsym, 19);
+  }
+
+  void symmetryOperationsWindow() {
+    QVERIFY(apply_entry(state(), "m10"));
+    QVERIFY(apply_entry(state(), "s2102"));
+    QVERIFY(!window->debugWindow());
+    state().showcommands = 1;
+    window->refresh();
+    QTRY_VERIFY(window->debugWindow() && window->debugWindow()->isVisible());
+    QTRY_COMPARE(window->debugWindow()->list()->count(), 2);
+    QCOMPARE(window->debugWindow()->windowTitle(), QStringLiteral("Symmetry Operations"));
+    QCOMPARE(window->debugWindow()->list()->item(1)->text(), QStringLiteral("s2102"));
+  }
+
+  void keyFitting_data() {
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QRectF>("key");
+    QTest::addRow("800x600") << QSize(800, 600) << QRectF(0, 6.5, 400, 287);
+    QTest::addRow("1920x1080") << QSize(1920, 1080) << QRectF(104.5, 0, 751, 540);
+    QTest::addRow("1200x800") << QSize(1200, 800) << QRectF(21.5, 0, 557, 400);
+    QTest::addRow("801x601") << QSize(801, 601) << QRectF(0.25, 6.75, 400, 287);
+    QTest::addRow("64x64") << QSize(64, 64) << QRectF(0, 5, 32, 22);
+  }
+
+  void keyFitting() {
+    QFETCH(QSize, content);
+    QFETCH(QRectF, key);
+    const KeyRect r = fit_key(content.width(), content.height());
+    QCOMPARE(QRectF(r.x, r.y, r.width, r.height), key);
+  }
+};
+
+QTEST_MAIN(TestWindow1)
+#include "test_window1.moc"
