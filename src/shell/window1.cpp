@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "about/about.hpp"
 #include "entry/entry_chain.hpp"
@@ -124,18 +125,21 @@ QAction* Window1::item(const QString& name) const { return findItem(*menuBar(), 
 
 QSize Window1::contentSize() const { return content_->size(); }
 
+int Window1::menuBarHeight(int width) const {
+  const QMenuBar* bar = menuBar();
+  if (bar->isNativeMenuBar()) return 0;
+  const int h = bar->heightForWidth(std::max(width, bar->minimumWidth()));
+  return h >= 0 ? h : bar->sizeHint().height();
+}
+
 void Window1::setContentSize(int width, int height) {
-  // Size the window so that the area below the menu bar comes out exactly
-  // as asked, also while the window is still hidden (its layout is then not
-  // yet active, so lay it out by hand).
-  const QSize target(width, height);
-  resize(width, height + menuBar()->sizeHint().height());
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    layout()->setGeometry(QRect(QPoint(0, 0), size()));
-    const QSize got = content_->size();
-    if (got == target) break;
-    resize(size() + (target - got));
-  }
+  resize(width, height + menuBarHeight(width));
+  // While the window is hidden its layout is not yet active: place the menu
+  // bar and the content as the layout will, so the content size is right
+  // from the start.
+  const int mbh = menuBarHeight(width);
+  menuBar()->setGeometry(0, 0, width, mbh);
+  layout()->setGeometry(QRect(0, mbh, width, height));
 }
 
 void Window1::refresh() {

@@ -76,6 +76,7 @@ class Window1 : public QMainWindow {
 
  private:
   void AddMenuHandlers();
+  int menuBarHeight(int width) const;
   void setViewMode(const char* itemName, int visibleCanvas);
   void latticeSystem(bool monoclinic);
 

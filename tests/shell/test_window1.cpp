@@ -101,6 +101,7 @@ class TestWindow1 : public QObject {
 
   void startupState() {
     QCOMPARE(window->contentSize(), QSize(800, 600));
+    QCOMPARE(window->centralWidget()->geometry(), QRect(0, window->menuBar()->height(), 800, 600));
     QCOMPARE(window->windowTitle(), QStringLiteral("Tessarin"));
     QStringList checked;
     for (const MenuItemSpec& spec : menuItemTable()) {
