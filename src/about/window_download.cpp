@@ -1,0 +1,226 @@
+#include "about/window_download.hpp"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QUrl>
+#include <limits>
+
+#include "about/about.hpp"
+#include "about/about_text.hpp"
+#include "about/http_client.hpp"
+#include "about/update_check.hpp"
+#include "entry/controls.hpp"
+#include "shell/application.hpp"
+#include "shell/window1.hpp"
+
+namespace tessarin {
+
+UpdateServices& updateServices() {
+  static UpdateServices services{
+      std::chrono::milliseconds{30000},
+      std::chrono::milliseconds{60000},
+      [] { return networkAvailable(); },
+      [] { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); },
+      [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
+  };
+  return services;
+}
+
+namespace {
+
+QUrl address(const std::string& text) {
+  return QUrl(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace
+
+WindowDownload::WindowDownload(Window1* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      main_(mainWindow) {
+  setObjectName(QStringLiteral("WindowDownload"));
+  setWindowTitle(QStringLiteral("Update"));
+  setFixedSize(370, 200);
+  setModal(false);
+  setAttribute(Qt::WA_DeleteOnClose);
+  // Black on white whatever the system appearance, the address field too.
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::black);
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+
+  StaticText3 = makeLabel(this, "StaticText3", QStringLiteral("Tessarin"), 17, 13, 100, 20);
+  QFont bold = StaticText3->font();
+  bold.setBold(true);
+  StaticText3->setFont(bold);
+
+  Label1 = makeLabel(this, "Label1", label_text("Tessarin\rproject"), 280, 4, 88, 38);
+  QFont small = Label1->font();
+  small.setPointSize(12);
+  Label1->setFont(small);
+
+  StaticText1 =
+      makeLabel(this, "StaticText1", QStringLiteral("You are running version"), 17, 43, 341, 75);
+  StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  StaticText1->setWordWrap(true);
+
+  // Made before the buttons, which it overlaps, so that they stay on top.
+  StaticText2 =
+      makeLabel(this, "StaticText2",
+                label_text("Downloading to desktop...\rThis window will close when finished."), 18,
+                124, 248, 35);
+  StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  StaticText2->hide();
+
+  PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Close"), 192, 119, 80, 20, false);
+  PushButton2 = makeButton(this, "PushButton2", QStringLiteral("Download"), 278, 119, 85, 20, true);
+  PushButton2->hide();
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setGeometry(18, 155, 335, 20);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setTextVisible(false);
+  ProgressBar1->hide();
+
+  EditField1 = new QLineEdit(this);
+  EditField1->setObjectName(QStringLiteral("EditField1"));
+  EditField1->setGeometry(14, 173, 342, 22);
+  EditField1->setFrame(false);
+
+  Checker = new HttpClient(this);
+  Checker->setObjectName(QStringLiteral("Checker"));
+  FileDownloader = new HttpClient(this);
+  FileDownloader->setObjectName(QStringLiteral("FileDownloader"));
+
+  connect(PushButton1, &QPushButton::clicked, this, &WindowDownload::PushButton1_Pressed);
+  connect(PushButton2, &QPushButton::clicked, this, &WindowDownload::PushButton2_Pressed);
+  connect(FileDownloader, &HttpClient::receivingProgressed, this,
+          &WindowDownload::FileDownloader_ReceivingProgressed);
+  connect(FileDownloader, &HttpClient::fileReceived, this,
+          &WindowDownload::FileDownloader_FileReceived);
+  connect(FileDownloader, &HttpClient::downloadFailed, this,
+          &WindowDownload::FileDownloader_Failed);
+}
+
+void WindowDownload::Event_Opening() {
+  const Module1& m = state();
+  EditField1->setText(
+      QString::fromUtf8(m.websource.data(), static_cast<qsizetype>(m.websource.size())));
+  if (main_) move(main_->geometry().x() + 10, main_->geometry().y() + 10);
+  // Shown before the wait, so the user sees what the program is waiting for.
+  show();
+  raise();
+  activateWindow();
+
+  const UpdateServices& services = updateServices();
+  VersionReply kind = VersionReply::NoConnection;
+  std::string reply;
+  if (services.networkAvailable()) {
+    checking_ = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const HttpReply r =
+        Checker->get(address(version_file_address(m.websource)), services.versionLimit);
+    QGuiApplication::restoreOverrideCursor();
+    checking_ = false;
+    if (r.outcome == HttpReply::Outcome::Ok) {
+      kind = VersionReply::Received;
+      reply = r.body.toStdString();
+    } else if (r.outcome == HttpReply::Outcome::HttpError) {
+      kind = VersionReply::HttpError;
+    }
+  }
+  const UpdateMessage message = update_message(kind, reply, m.version, m.CR, darkAppearance());
+  setMessage(label_text(message.text));
+  if (message.offerDownload) {
+    PushButton1->setText(QStringLiteral("Later"));
+    PushButton2->show();
+  }
+  if (closeAfterCheck_) close();
+}
+
+void WindowDownload::setMessage(const QString& text) { StaticText1->setText(text); }
+
+void WindowDownload::PushButton1_Pressed() { close(); }
+
+void WindowDownload::PushButton2_Pressed() {
+  if (FileDownloader->downloading()) return;  // one download at a time
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  StaticText2->show();
+
+  const Module1& m = state();
+  const QString folder = updateServices().desktopFolder();
+  if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    FileDownloader_Failed(
+        folder.isEmpty()
+            ? tr("There is no desktop folder to download to. Nothing was saved.")
+            : tr("The desktop folder %1 does not exist and could not be made. Nothing was saved.")
+                  .arg(QDir::toNativeSeparators(folder)));
+    return;
+  }
+  const std::string name = archive_name(m.appname);
+  const QString target = QDir(folder).filePath(QString::fromStdString(name));
+  FileDownloader->download(address(archive_address(m.websource, m.appname)), target,
+                           updateServices().downloadLimit);
+}
+
+void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 total) {
+  if (total <= 0) {
+    ProgressBar1->setRange(0, 0);  // size unknown: a busy bar
+    return;
+  }
+  // A progress bar counts in int; very large archives count in thousandths.
+  if (total > std::numeric_limits<int>::max()) {
+    received = received * 1000 / total;
+    total = 1000;
+  }
+  // The maximum first: a value above the old maximum would be refused.
+  ProgressBar1->setMaximum(static_cast<int>(total));
+  ProgressBar1->setValue(static_cast<int>(received));
+}
+
+void WindowDownload::FileDownloader_FileReceived(const QString& path) {
+  if (updateServices().openFile(path)) {
+    close();
+    return;
+  }
+  endDownload();
+  setMessage(tr("The archive was saved as %1, but no program could open it.")
+                 .arg(QDir::toNativeSeparators(path)));
+}
+
+void WindowDownload::FileDownloader_Failed(const QString& sentence) {
+  endDownload();
+  setMessage(sentence);
+}
+
+void WindowDownload::endDownload() {
+  ProgressBar1->hide();
+  StaticText2->hide();
+}
+
+void WindowDownload::reject() { close(); }
+
+void WindowDownload::closeEvent(QCloseEvent* event) {
+  // The version check waits inside this window; it closes once that is done.
+  if (checking_) {
+    closeAfterCheck_ = true;
+    event->ignore();
+    return;
+  }
+  FileDownloader->abort();
+  event->accept();
+}
+
+}  // namespace tessarin

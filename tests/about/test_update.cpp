@@ -1,0 +1,298 @@
+// The update check and the download against a real HTTP server on
+// 127.0.0.1, and the message table they rest on.
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "about/about.hpp"
+#include "about/about_text.hpp"
+#include "about/update_check.hpp"
+#include "about/window_download.hpp"
+#include "http_test_server.hpp"
+#include "shell/application.hpp"
+#include "shell/window1.hpp"
+
+using namespace tessarin;
+using test::HttpTestServer;
+using test::Route;
+
+namespace {
+
+const std::string kRunning = kVersion;
+const std::string CR = "\r";
+const char* kNewer = "3.4 January 1, 2023";
+
+std::string connectionMessage() {
+  return "Web connection was unsuccessful." + CR +
+         "Please check network or use a browser to access link.";
+}
+std::string linkMessage() {
+  return "There is a problem with the update link." + CR + "Please use a browser to access link.";
+}
+std::string newerMessage(const std::string& R) {
+  return "The newest version is " + R + "." + CR + "You are running version " + kRunning + "." +
+         CR + CR + "Download latest version to desktop?";
+}
+
+QByteArray fileContents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(tessarin::VersionReply)
+Q_DECLARE_METATYPE(tessarin::test::Route)
+
+class TestUpdate : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Window1> window;
+  std::unique_ptr<HttpTestServer> server;
+  std::unique_ptr<QTemporaryDir> home;
+  QStringList opened;
+  QByteArray archive;
+
+  QString desktop() const { return home->filePath(QStringLiteral("Desktop")); }
+  QString target() const { return QDir(desktop()).filePath(QStringLiteral("tessarin.app.zip")); }
+
+  WindowDownload* check() {
+    window->item(QStringLiteral("FileCheck"))->trigger();
+    return updateWindow();
+  }
+
+  // An earlier archive on the desktop, which a failed download must keep.
+  void putEarlierArchive() {
+    QVERIFY(QDir().mkpath(desktop()));
+    QFile f(target());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("earlier archive");
+  }
+
+  QStringList desktopFiles() const {
+    return QDir(desktop()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+ private slots:
+  void initTestCase() {
+    window = std::make_unique<Window1>();
+    // A body big enough to arrive in several steps.
+    for (int i = 0; i < 40000; ++i) archive += QByteArray::number(i % 97) + ',';
+  }
+
+  void init() {
+    server = std::make_unique<HttpTestServer>();
+    QVERIFY(server->listening());
+    home = std::make_unique<QTemporaryDir>();
+    opened.clear();
+    Module1& m = state();
+    m.version = kRunning;
+    m.websource = server->base();
+    UpdateServices& s = updateServices();
+    s.versionLimit = std::chrono::milliseconds(3000);
+    s.downloadLimit = std::chrono::milliseconds(3000);
+    s.networkAvailable = [] { return true; };
+    s.desktopFolder = [this] { return desktop(); };
+    s.openFile = [this](const QString& path) {
+      opened << path;
+      return true;
+    };
+    server->routes["/tessarin_version.txt"] = Route{Route::Mode::Answer, 200, kNewer, 1};
+    server->routes["/tessarin.app.zip"] = Route{Route::Mode::Answer, 200, archive, 8};
+  }
+
+  void cleanup() {
+    if (WindowDownload* w = updateWindow()) w->close();
+    QTRY_VERIFY(!updateWindow());
+  }
+
+  void messages_data() {
+    QTest::addColumn<VersionReply>("kind");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("offered");
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    const std::string upToDate = "You are running version " + kRunning + "." + CR + CR +
+                                 "This 64 bit version of Tessarin is up to date.";
+    QTest::newRow("equal") << VersionReply::Received << q(kRunning) << false << q(upToDate)
+                           << false;
+    QTest::newRow("equal, dark") << VersionReply::Received << q(kRunning) << true
+                                 << q(upToDate + CR + "Currently running in dark mode.") << false;
+    QTest::newRow("equal plus line break") << VersionReply::Received << q(kRunning + "\n") << false
+                                           << q(newerMessage(kRunning + "\n")) << true;
+    QTest::newRow("3.4 is newer than 3.30")
+        << VersionReply::Received << q(kNewer) << false << q(newerMessage(kNewer)) << true;
+    QTest::newRow("10. is older, compared as text")
+        << VersionReply::Received << q("10.0 January 1, 2030") << false
+        << q("You are running version " + kRunning + CR +
+             "which is newer than online 10.0 January 1, 2030.")
+        << false;
+    QTest::newRow("a web page") << VersionReply::Received << q("<html>3.4</html>") << false
+                                << q(linkMessage()) << false;
+    QTest::newRow("< further inside") << VersionReply::Received << q("3.4 January <1>, 2023")
+                                      << true << q(linkMessage()) << false;
+    QTest::newRow("error status, plain body")
+        << VersionReply::HttpError << q("Not Found") << false << q(linkMessage()) << false;
+    QTest::newRow("no connection")
+        << VersionReply::NoConnection << QString() << false << q(connectionMessage()) << false;
+  }
+
+  void messages() {
+    QFETCH(VersionReply, kind);
+    QFETCH(QString, reply);
+    QFETCH(bool, dark);
+    QFETCH(QString, message);
+    QFETCH(bool, offered);
+    const UpdateMessage m = update_message(kind, reply.toStdString(), kRunning, CR, dark);
+    QCOMPARE(QString::fromStdString(m.text), message);
+    QCOMPARE(m.offerDownload, offered);
+  }
+
+  void newerVersionIsDownloadedAndOpened() {
+    putEarlierArchive();
+    // Slow enough for Qt, which reports progress at most every 100 ms.
+    server->routes["/tessarin.app.zip"] = Route{Route::Mode::Answer, 200, archive, 6, 50};
+    QPointer<WindowDownload> w = check();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->StaticText1->text(), label_text(newerMessage(kNewer)));
+    QCOMPARE(w->StaticText1->textFormat(), Qt::PlainText);
+    QCOMPARE(w->EditField1->text(), QString::fromStdString(server->base()));
+    QCOMPARE(w->PushButton1->text(), QStringLiteral("Later"));
+    QVERIFY(w->PushButton2->isVisible());
+
+    QList<QPair<int, int>> progress;  // value, maximum
+    connect(w->ProgressBar1, &QProgressBar::valueChanged, this,
+            [&progress, bar = w->ProgressBar1](int v) {
+              progress.append({v, bar->maximum()});
+            });
+    QTest::keyClick(w, Qt::Key_Return);  // Download is the default button
+    QVERIFY(w->ProgressBar1->isVisible());
+    QVERIFY(w->StaticText2->isVisible());
+
+    QTRY_COMPARE_WITH_TIMEOUT(opened, QStringList{QDir::toNativeSeparators(target())}, 5000);
+    QCOMPARE(fileContents(target()), archive);
+    QCOMPARE(desktopFiles(), QStringList{QStringLiteral("tessarin.app.zip")});
+    QTRY_VERIFY(w.isNull());
+    QVERIFY2(progress.size() >= 2 && progress.first().first < archive.size(),
+             "the bar should move before the end");
+    QCOMPARE(progress.last(), qMakePair(int(archive.size()), int(archive.size())));
+    QCOMPARE(server->requested, (QList<QByteArray>{"/tessarin_version.txt", "/tessarin.app.zip"}));
+  }
+
+  void missingDesktopIsMade() {
+    QVERIFY(!QDir(desktop()).exists());
+    QPointer<WindowDownload> w = check();
+    w->PushButton2->click();
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(fileContents(target()), archive);
+  }
+
+  void desktopThatCannotBeMade() {
+    QFile blocker(home->filePath(QStringLiteral("Desktop")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    QPointer<WindowDownload> w = check();
+    w->PushButton2->click();
+    QVERIFY2(w->StaticText1->text().contains(QStringLiteral("could not be made")),
+             qPrintable(w->StaticText1->text()));
+    QVERIFY(opened.isEmpty());
+    QVERIFY(!w->ProgressBar1->isVisible());
+    QCOMPARE(server->requested, QList<QByteArray>{"/tessarin_version.txt"});
+  }
+
+  void failedDownloadsKeepTheEarlierFile_data() {
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("404") << Route{Route::Mode::Answer, 404, "gone", 1}
+                         << QStringLiteral("the server answered 404 (Not Found)");
+    QTest::newRow("dropped midway")
+        << Route{Route::Mode::DropMidway, 200, archive, 8} << QStringLiteral("The download failed");
+    QTest::newRow("silent server")
+        << Route{Route::Mode::NeverAnswer, 200, {}, 1} << QStringLiteral("timed out");
+  }
+
+  void failedDownloadsKeepTheEarlierFile() {
+    QFETCH(Route, route);
+    QFETCH(QString, says);
+    putEarlierArchive();
+    server->routes["/tessarin.app.zip"] = route;
+    updateServices().downloadLimit = std::chrono::milliseconds(300);
+    QPointer<WindowDownload> w = check();
+    w->PushButton2->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->ProgressBar1->isVisible(), 5000);
+    QVERIFY2(w->StaticText1->text().contains(says), qPrintable(w->StaticText1->text()));
+    QVERIFY(w->StaticText1->text().endsWith(QStringLiteral("Nothing was saved.")));
+    QVERIFY(!w->StaticText2->isVisible());
+    QCOMPARE(fileContents(target()), QByteArray("earlier archive"));
+    QCOMPARE(desktopFiles(), QStringList{QStringLiteral("tessarin.app.zip")});
+    QVERIFY(opened.isEmpty());
+    QVERIFY(w->isVisible());
+    // The offer stands: a second try can succeed.
+    server->routes["/tessarin.app.zip"] = Route{Route::Mode::Answer, 200, archive, 2};
+    w->PushButton2->click();
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(fileContents(target()), archive);
+  }
+
+  void versionCheckFailures_data() {
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no network") << 0 << label_text(connectionMessage());
+    QTest::newRow("connection refused") << 1 << label_text(connectionMessage());
+    QTest::newRow("no answer in time") << 2 << label_text(connectionMessage());
+    QTest::newRow("404 with a plain body") << 3 << label_text(linkMessage());
+  }
+
+  void versionCheckFailures() {
+    QFETCH(int, failure);
+    QFETCH(QString, message);
+    switch (failure) {
+      case 0: updateServices().networkAvailable = [] { return false; }; break;
+      case 1: {
+        QTcpServer closed;  // a port that was free a moment ago
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        state().websource = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/";
+        break;
+      }
+      case 2:
+        server->routes["/tessarin_version.txt"] = Route{Route::Mode::NeverAnswer, 200, {}, 1};
+        updateServices().versionLimit = std::chrono::milliseconds(300);
+        break;
+      case 3: server->routes.remove("/tessarin_version.txt"); break;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<WindowDownload> w = check();
+    QVERIFY(clock.elapsed() < 2500);
+    QCOMPARE(w->StaticText1->text(), message);
+    QCOMPARE(w->EditField1->text(), QString::fromStdString(state().websource));
+    QCOMPARE(w->PushButton1->text(), QStringLiteral("Close"));
+    QVERIFY(!w->PushButton2->isVisible());
+    if (failure == 0) QVERIFY(server->requested.isEmpty());
+  }
+
+  void upToDateAndOneWindowOnly() {
+    server->routes["/tessarin_version.txt"] = Route{Route::Mode::Answer, 200, kVersion, 1};
+    WindowDownload* first = check();
+    QVERIFY(first->StaticText1->text().contains(QStringLiteral("is up to date.")));
+    QCOMPARE(check(), first);
+    QCOMPARE(server->requested.size(), 1);  // no second check while open
+    first->PushButton1->click();            // Close
+    QTRY_VERIFY(!updateWindow());
+    QVERIFY(check() != nullptr);
+    QCOMPARE(server->requested.size(), 2);  // a new window checks again
+  }
+};
+
+QTEST_MAIN(TestUpdate)
+#include "test_update.moc"
