@@ -1,0 +1,70 @@
+#include "output/output_dialogs.hpp"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace tessarin {
+
+namespace {
+
+class QtOutputDialogs final : public OutputDialogs {
+ public:
+  QString saveFileName(QWidget* parent, const QString& mimeType,
+                       const QString& proposedName) override {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setMimeTypeFilters({mimeType});
+    dialog.setDefaultSuffix(QMimeDatabase().mimeTypeForName(mimeType).preferredSuffix());
+    dialog.setDirectory(folder());
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QString path = dialog.selectedFiles().value(0);
+    // The next dialog of this run opens where the user saved last.
+    if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
+    return path;
+  }
+
+  bool pageSetup(QWidget* parent, QPrinter& printer) override {
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+  bool print(QWidget* parent, QPrinter& printer) override {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+  void report(QWidget* parent, const QString& message) override {
+    QMessageBox::warning(parent, QStringLiteral("Tessarin"), message);
+  }
+
+ private:
+  QString folder() const {
+    if (!folder_.isEmpty()) return folder_;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+  }
+
+  QString folder_;
+};
+
+OutputDialogs* installed = nullptr;
+
+}  // namespace
+
+OutputDialogs& outputDialogs() {
+  static QtOutputDialogs qtDialogs;
+  return installed ? *installed : qtDialogs;
+}
+
+void setOutputDialogs(OutputDialogs* d) { installed = d; }
+
+}  // namespace tessarin

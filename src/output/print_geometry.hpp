@@ -1,0 +1,27 @@
+// The drawing geometry of a printed page, from the page's printable size and
+// the main window's size.
+#pragma once
+
+#include "model/module1.hpp"
+
+namespace tessarin {
+
+struct PrintGeometry {
+  Integer canvaswidth = 0;
+  Integer canvasheight = 0;
+  Integer xbord = 0;
+  Integer ybord = 0;
+  double pf = 1;       // a whole number; 0 on a page smaller than the window
+  float fontSize = 0;  // the text size the first page starts with
+  bool operator==(const PrintGeometry&) const = default;
+};
+
+// `pageWidth` x `pageHeight` is the printable area in device units. A page
+// taller than wide gives each view its upper half.
+PrintGeometry print_geometry(double pageWidth, double pageHeight, Integer windowWidth,
+                             Integer windowHeight, Integer ifont);
+
+// Puts the page geometry into `m`; the caller restores the screen's.
+void use_print_geometry(Module1& m, const PrintGeometry& g);
+
+}  // namespace tessarin

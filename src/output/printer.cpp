@@ -1,0 +1,110 @@
+#include "output/printer.hpp"
+
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+
+#include "output/output_dialogs.hpp"
+#include "output/page_settings.hpp"
+#include "platform/painter_surface.hpp"
+#include "platform/stamp.hpp"
+#include "render/display.hpp"
+#include "render/frame.hpp"
+#include "shell/application.hpp"
+#include "shell/window1.hpp"
+
+namespace tessarin {
+
+namespace {
+
+// Centred on the bottom edge of the drawing area, at half the text size the
+// view left; the size is doubled back afterwards.
+void draw_stamp(DrawingSurface& s, const Module1& m, const std::string& stamp) {
+  const float half = s.fontSize() / 2;
+  s.setFontSize(half);
+  const double w = s.textWidth(stamp);
+  s.drawText(stamp, static_cast<double>(m.canvaswidth) / 2 - w / 2,
+             static_cast<double>(yh(m, 1)) + static_cast<double>(m.ybord));
+  s.setFontSize(half * 2);
+}
+
+QString destination(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat
+             ? QDir::toNativeSeparators(printer.outputFileName())
+             : printer.printerName();
+}
+
+}  // namespace
+
+PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
+                     const std::function<void()>& refresh) {
+  PrintOutcome out;
+  // The printer works in its own device resolution, the finest it has.
+  QPrinter setup(QPrinter::HighResolution);
+  setup.setDocName(QStringLiteral("Tessarin"));
+  const QString moment = stamp_text_now();
+  const Integer canvasheight = m.canvasheight, canvaswidth = m.canvaswidth, xbord = m.xbord,
+                ybord = m.ybord;
+
+  if (!m.psettings.empty()) apply_page_settings(setup, QString::fromStdString(m.psettings));
+  if (!dialogs.pageSetup(parent, setup)) return out;
+  m.psettings = page_layout_text(setup.pageLayout()).toStdString();
+  if (!dialogs.print(parent, setup)) return out;
+
+  QPainter painter;
+  if (!painter.begin(&setup)) {
+    const QString message =
+        QStringLiteral("The pages could not be printed to \u201c%1\u201d.").arg(destination(setup));
+    out.messages << message;
+    dialogs.report(parent, message);
+    return out;
+  }
+
+  // Sizes come from the printable area in device units, so the views fill
+  // it exactly whatever the resolution.
+  const QRectF area = setup.pageRect(QPrinter::DevicePixel);
+  out.geometry =
+      print_geometry(area.width(), area.height(), window.width(), window.height(), m.ifont);
+  use_print_geometry(m, out.geometry);
+  out.stamp = QLatin1Char(':') + moment + QLatin1Char(' ');
+  const std::string stamp = out.stamp.toStdString();
+
+  bool paged = true;
+  {
+    PainterSurface surface(painter);
+    // Set once: pages 2 and 3 start with the size the previous page left.
+    surface.setFontSize(out.geometry.fontSize);
+    for (int view = 1; view <= 3 && paged; ++view) {
+      if (view > 1) paged = setup.newPage();
+      if (!paged) break;
+      display(surface, m, view);
+      if (m.istamp) draw_stamp(surface, m, stamp);
+    }
+  }
+  paged = painter.end() && paged;
+  out.printed = paged;
+
+  m.canvasheight = canvasheight;
+  m.canvaswidth = canvaswidth;
+  m.xbord = xbord;
+  m.ybord = ybord;
+  m.pf = 1;
+  if (refresh) refresh();
+
+  if (!paged) {
+    const QString message =
+        QStringLiteral("Printing to \u201c%1\u201d failed; the pages may be incomplete.")
+            .arg(destination(setup));
+    out.messages << message;
+    dialogs.report(parent, message);
+  }
+  return out;
+}
+
+void printer() {
+  Window1* w = mainWindow();
+  if (!w) return;
+  printer(state(), w->contentSize(), outputDialogs(), w, [w] { w->refresh(); });
+}
+
+}  // namespace tessarin

@@ -1,0 +1,36 @@
+// File > Print: the three views on three pages.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "model/module1.hpp"
+#include "output/print_geometry.hpp"
+
+class QWidget;
+
+namespace tessarin {
+
+class OutputDialogs;
+
+// What one print command did.
+struct PrintOutcome {
+  bool printed = false;    // the three pages went to the printer (or file)
+  PrintGeometry geometry;  // of the pages, when printed
+  QString stamp;           // the printed stamp text
+  QStringList messages;    // what the user was told went wrong
+};
+
+// The menu command: works on the program's state and main window.
+void printer();
+
+// The same for a main window of `window` size: page setup (starting from
+// `m.psettings`, which it then replaces), print dialog, and the ab, bc and ca
+// views on pages 1, 2 and 3. Puts the screen geometry back with `pf` = 1 and
+// calls `refresh` when pages were drawn.
+PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
+                     const std::function<void()>& refresh);
+
+}  // namespace tessarin

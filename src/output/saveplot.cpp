@@ -1,0 +1,105 @@
+#include "output/saveplot.hpp"
+
+#include <QPainter>
+#include <array>
+#include <limits>
+
+#include "output/output_dialogs.hpp"
+#include "output/png_writer.hpp"
+#include "platform/painter_surface.hpp"
+#include "platform/pictures.hpp"
+#include "platform/stamp.hpp"
+#include "shell/application.hpp"
+#include "shell/window1.hpp"
+
+namespace tessarin {
+
+namespace {
+
+struct Picture {
+  int view;
+  const char* name;  // proposed; the ca view is offered as "ac.png"
+};
+
+constexpr std::array<Picture, 3> kPictures{{{1, "ab.png"}, {2, "bc.png"}, {3, "ac.png"}}};
+
+QImage create_picture(const SavedPictureGeometry& g) {
+  constexpr Integer limit = std::numeric_limits<int>::max();
+  if (g.canvaswidth > limit || g.canvasheight > limit) return {};
+  return make_picture(static_cast<int>(g.canvaswidth), static_cast<int>(g.canvasheight));
+}
+
+}  // namespace
+
+SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
+                     const std::function<void()>& refresh) {
+  SaveOutcome out;
+  // Every picture carries the moment the command was chosen.
+  out.stamp = stamp_text_now();
+  const Integer canvasheight = m.canvasheight, canvaswidth = m.canvaswidth, xbord = m.xbord,
+                ybord = m.ybord;
+
+  out.geometry = saved_picture_geometry(window.width(), window.height(), m.ipf);
+  use_saved_picture_geometry(m, out.geometry);
+  out.baseFontSize = saved_picture_font_size(m);
+
+  // All three exist before any is drawn.
+  std::array<QImage, 3> pictures;
+  for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = create_picture(out.geometry);
+
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    if (pictures[i].isNull()) continue;
+    QPainter painter(&pictures[i]);
+    PainterSurface surface(painter);
+    draw_saved_view(surface, m, kPictures[i].view, out.stamp.toStdString());
+  }
+
+  PngWriter writer;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const QString name = QString::fromLatin1(kPictures[i].name);
+    if (pictures[i].isNull()) {
+      // Nothing to save; say so instead of offering a file.
+      const QString message =
+          QStringLiteral(
+              "The picture \u201c%1\u201d (%2 \u00d7 %3 pixels) could not be created: "
+              "there is not enough memory for it. Choose a smaller saving size.")
+              .arg(name)
+              .arg(out.geometry.canvaswidth)
+              .arg(out.geometry.canvasheight);
+      out.messages << message;
+      dialogs.report(parent, message);
+      continue;
+    }
+    const QString path = dialogs.saveFileName(parent, QStringLiteral("image/png"), name);
+    if (path.isEmpty()) continue;
+    // Encoding goes on in the background while the next dialog is open.
+    if (auto error = writer.start(pictures[i], path)) {
+      out.messages << *error;
+      dialogs.report(parent, *error);
+    }
+  }
+  const PngWriter::Report report = writer.finish();
+  out.written = report.written;
+
+  m.canvasheight = canvasheight;
+  m.canvaswidth = canvaswidth;
+  m.xbord = xbord;
+  m.ybord = ybord;
+  m.pf = 1;
+  if (refresh) refresh();
+
+  // Told after the screen is back to normal.
+  for (const QString& f : report.failures) {
+    out.messages << f;
+    dialogs.report(parent, f);
+  }
+  return out;
+}
+
+void saveplot() {
+  Window1* w = mainWindow();
+  if (!w) return;
+  saveplot(state(), w->contentSize(), outputDialogs(), w, [w] { w->refresh(); });
+}
+
+}  // namespace tessarin

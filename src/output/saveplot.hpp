@@ -1,0 +1,36 @@
+// File > Save Plots: the three views as PNG pictures at the saving size.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "model/module1.hpp"
+#include "render/saved_picture.hpp"
+
+class QWidget;
+
+namespace tessarin {
+
+class OutputDialogs;
+
+// What one save command did.
+struct SaveOutcome {
+  SavedPictureGeometry geometry;  // of the pictures, while they were drawn
+  float baseFontSize = 0;         // the text size each picture started with
+  QString stamp;                  // the time stamp text (drawn only when switched on)
+  QStringList written;            // the files written, in dialog order
+  QStringList messages;           // what the user was told went wrong
+};
+
+// The menu command: works on the program's state and main window.
+void saveplot();
+
+// The same for a main window of `window` size: draws the ab, bc and ca views
+// into three pictures, asks for a file for each, writes those accepted, then
+// puts the screen geometry back with `pf` = 1 and calls `refresh`.
+SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
+                     const std::function<void()>& refresh);
+
+}  // namespace tessarin

@@ -1,0 +1,305 @@
+// Save Plots driven through scripted dialogs: which files are written, their
+// size and content, the stamp, and what the user is told when a picture
+// cannot be saved.
+#include <QAction>
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "main_window.hpp"
+#include "model/construction.hpp"
+#include "output/png_writer.hpp"
+#include "output/saveplot.hpp"
+#include "platform/pictures.hpp"
+#include "platform/stamp.hpp"
+#include "scripted_output_dialogs.hpp"
+
+using namespace tessarin;
+
+namespace {
+
+QStringList entriesOf(const QString& dir) {
+  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDir::Name);
+}
+
+// A small diagram with symbols on and positions shown.
+Module1 smallDiagram(int windowWidth, int windowHeight) {
+  Module1 m;
+  startup(m, windowWidth, windowHeight);
+  for (const char* e : {"g212", "r3111"}) (void)apply_entry(m, e);
+  m.eqpos = 1;
+  return m;
+}
+
+struct Screen {
+  Integer canvaswidth, canvasheight, xbord, ybord;
+  explicit Screen(const Module1& m)
+      : canvaswidth(m.canvaswidth), canvasheight(m.canvasheight), xbord(m.xbord), ybord(m.ybord) {}
+  bool operator==(const Screen&) const = default;
+};
+
+// The rows at the bottom of a picture, below anything a view draws there.
+QImage bottomBand(const QImage& picture, int rows) {
+  return picture.copy(0, picture.height() - rows, picture.width(), rows)
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QRect inkIn(const QImage& band) {
+  QRect ink;
+  for (int y = 0; y < band.height(); ++y)
+    for (int x = 0; x < band.width(); ++x)
+      if (band.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+}  // namespace
+
+class TestSavePlot : public QObject {
+  Q_OBJECT
+
+ private:
+  test::ScriptedOutputDialogs dialogs;
+  std::unique_ptr<QTemporaryDir> tmp;
+  QString dirPath;
+  int refreshes = 0;
+
+  SaveOutcome save(Module1& m, QSize window) {
+    return saveplot(m, window, dialogs, nullptr, [this] { ++refreshes; });
+  }
+  QString path(const QString& name) const { return tmp->filePath(name); }
+
+ private slots:
+  void init() {
+    dialogs = {};
+    refreshes = 0;
+    tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(tmp->isValid());
+    dirPath = tmp->path();
+  }
+
+  void cleanup() { QVERIFY2(!dialogs.unexpected, "a save dialog came with no scripted answer"); }
+
+  void dialogsAndFiles_data() {
+    QTest::addColumn<QString>("accept");  // one letter per dialog: y saves, n cancels
+    QTest::addRow("all three accepted") << "yyy";
+    QTest::addRow("only the second accepted") << "nyn";
+    QTest::addRow("all cancelled") << "nnn";
+  }
+
+  // Three dialogs in a row whatever the answers; each accepted one writes its
+  // own view; the screen geometry comes back with pf 1 and a repaint.
+  void dialogsAndFiles() {
+    QFETCH(QString, accept);
+    Module1 m = smallDiagram(120, 90);
+    m.ipf = 2;
+    const Screen before(m);
+    const QStringList names{"ab.png", "bc.png", "ac.png"};
+    for (int i = 0; i < 3; ++i)
+      dialogs.saveAnswers << (accept[i] == QLatin1Char('y') ? path(names[i]) : QString());
+
+    const SaveOutcome out = save(m, QSize(120, 90));
+
+    QCOMPARE(dialogs.saveAsked,
+             (QStringList{"image/png|ab.png", "image/png|bc.png", "image/png|ac.png"}));
+    QStringList expected;
+    for (int i = 0; i < 3; ++i)
+      if (accept[i] == QLatin1Char('y')) expected << names[i];
+    QStringList written = entriesOf(dirPath);
+    QCOMPARE(written, [&] {
+      QStringList s = expected;
+      s.sort();
+      return s;
+    }());
+    QVERIFY(dialogs.reports.isEmpty());
+    QCOMPARE(Screen(m), before);
+    QCOMPARE(m.pf, 1.0);
+    QCOMPARE(refreshes, 1);
+
+    // Each file holds its own view, exactly as the saved-picture drawing
+    // makes it.
+    Module1 picture = m;
+    use_saved_picture_geometry(picture, out.geometry);
+    for (int i = 0; i < 3; ++i) {
+      if (accept[i] != QLatin1Char('y')) continue;
+      const QImage saved(path(names[i]));
+      QCOMPARE(saved.size(), QSize(240, 180));
+      QVERIFY2(saved.convertToFormat(QImage::Format_RGB32) ==
+                   draw_saved_picture(picture, i + 1, out.stamp),
+               qPrintable(names[i]));
+    }
+  }
+
+  void pictureSize_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("ipf");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("borders");
+    QTest::addColumn<double>("pf");
+    QTest::addColumn<float>("font");
+    QTest::addRow("800x600 at 4") << QSize(800, 600) << 4 << QSize(3200, 2400) << QSize(320, 240)
+                                  << 4.0 << 128.f;
+    QTest::addRow("taller than wide")
+        << QSize(300, 600) << 2 << QSize(600, 600) << QSize(60, 60) << 2.0 << 34.f;
+    QTest::addRow("square, not halved")
+        << QSize(300, 300) << 1 << QSize(300, 300) << QSize(30, 30) << 1.0 << 17.f;
+    // "1/2" halves the picture, the pens and the font offset alike.
+    QTest::addRow("1/2") << QSize(800, 600) << 0 << QSize(400, 300) << QSize(40, 30) << 0.5 << 16.f;
+    QTest::addRow("1/2 of an odd size")
+        << QSize(801, 601) << 0 << QSize(400, 300) << QSize(40, 30) << 0.5 << 16.f;
+  }
+
+  void pictureSize() {
+    QFETCH(QSize, window);
+    QFETCH(int, ipf);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, borders);
+    QFETCH(double, pf);
+    QFETCH(float, font);
+    Module1 m = smallDiagram(window.width(), window.height());
+    m.ipf = ipf;
+    dialogs.saveAnswers = {path("ab.png"), QString(), QString()};
+
+    const SaveOutcome out = save(m, window);
+
+    QCOMPARE(QImageReader(path("ab.png")).size(), picture);
+    QCOMPARE(QSize(int(out.geometry.canvaswidth), int(out.geometry.canvasheight)), picture);
+    QCOMPARE(QSize(int(out.geometry.xbord), int(out.geometry.ybord)), borders);
+    QCOMPARE(out.geometry.pf, pf);
+    QCOMPARE(out.baseFontSize, font);
+    QCOMPARE(m.pf, 1.0);
+  }
+
+  void stamp_data() {
+    QTest::addColumn<bool>("istamp");
+    QTest::addRow("on") << true;
+    QTest::addRow("off") << false;
+  }
+
+  // The stamp is the formatter's text of the moment the command was chosen,
+  // the same on all three pictures, centred on the bottom edge; nothing is
+  // drawn there when it is switched off.
+  void stamp() {
+    QFETCH(bool, istamp);
+    Module1 m;  // an empty diagram draws nothing in the bottom margin
+    startup(m, 200, 150);
+    m.ipf = 2;
+    m.istamp = istamp;
+    dialogs.saveAnswers = {path("ab.png"), path("bc.png"), path("ac.png")};
+
+    const QDateTime from = QDateTime::currentDateTime();
+    const SaveOutcome out = save(m, QSize(200, 150));
+    const QDateTime to = QDateTime::currentDateTime();
+    QVERIFY(out.stamp == stamp_text(from) || out.stamp == stamp_text(to));
+
+    const int rows = static_cast<int>(out.geometry.ybord / 2);
+    const QImage first = bottomBand(QImage(path("ab.png")), rows);
+    for (const char* name : {"bc.png", "ac.png"})
+      QVERIFY2(bottomBand(QImage(path(QString::fromLatin1(name))), rows) == first, name);
+    const QRect ink = inkIn(first);
+    if (!istamp) {
+      QVERIFY(ink.isNull());
+      return;
+    }
+    QVERIFY(!ink.isNull());
+    const double centre = (ink.left() + ink.right() + 1) / 2.0;
+    QVERIFY2(std::abs(centre - 200) <= 2, qPrintable(QString::number(centre)));
+    QVERIFY2(ink.bottom() >= rows - 2, qPrintable(QString::number(ink.bottom())));
+  }
+
+  void cannotWrite_data() {
+    QTest::addColumn<QString>("setup");  // what stands in the way
+    QTest::addColumn<QString>("target");
+    QTest::addRow("folder is a file") << "file:notafolder"
+                                      << "notafolder/ab.png";
+    QTest::addRow("folder missing") << ""
+                                    << "missing/ab.png";
+    QTest::addRow("name is a folder") << "dir:ab.png"
+                                      << "ab.png";
+  }
+
+  // The user is told, with the file's name; nothing half-written is left;
+  // the other pictures are still saved.
+  void cannotWrite() {
+    QFETCH(QString, setup);
+    QFETCH(QString, target);
+    if (setup.startsWith("file:")) {
+      QFile f(path(setup.mid(5)));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("x");
+    } else if (setup.startsWith("dir:")) {
+      QVERIFY(QDir(dirPath).mkdir(setup.mid(4)));
+    }
+    const QStringList before = entriesOf(dirPath);
+    Module1 m = smallDiagram(120, 90);
+    m.ipf = 1;
+    const Screen screen(m);
+    dialogs.saveAnswers = {path(target), path("bc.png"), QString()};
+
+    const SaveOutcome out = save(m, QSize(120, 90));
+
+    QCOMPARE(dialogs.reports.size(), 1);
+    QVERIFY2(dialogs.reports[0].contains(QDir::toNativeSeparators(path(target))),
+             qPrintable(dialogs.reports[0]));
+    QCOMPARE(out.written, QStringList{path("bc.png")});
+    QStringList after = before;
+    after << "bc.png";
+    after.sort();
+    QCOMPARE(entriesOf(dirPath), after);
+    if (setup.startsWith("dir:")) QVERIFY(entriesOf(path(target)).isEmpty());
+    QCOMPARE(Screen(m), screen);
+    QCOMPARE(m.pf, 1.0);
+    QCOMPARE(refreshes, 1);
+  }
+
+  // A picture the encoder cannot write leaves neither the file nor its
+  // temporary behind.
+  void failedEncodingLeavesNothing() {
+    PngWriter writer;
+    QVERIFY(!writer.start(QImage(), path("ab.png")));
+    const PngWriter::Report report = writer.finish();
+    QVERIFY(report.written.isEmpty());
+    QCOMPARE(report.failures.size(), 1);
+    QVERIFY(report.failures[0].contains(QDir::toNativeSeparators(path("ab.png"))));
+    QVERIFY(entriesOf(dirPath).isEmpty());
+  }
+
+  // Pictures too large to be made are reported by name, without a dialog.
+  void pictureTooLarge() {
+    Module1 m = smallDiagram(120, 90);
+    m.ipf = 5;
+    const Screen screen(m);
+    save(m, QSize(1'000'000'000, 100));
+    QVERIFY(dialogs.saveAsked.isEmpty());
+    QCOMPARE(dialogs.reports.size(), 3);
+    QVERIFY(dialogs.reports[0].contains("ab.png"));
+    QVERIFY(dialogs.reports[1].contains("bc.png"));
+    QVERIFY(dialogs.reports[2].contains("ac.png"));
+    QCOMPARE(Screen(m), screen);
+    QCOMPARE(m.pf, 1.0);
+    QCOMPARE(refreshes, 1);
+  }
+
+  // The menu command saves the main window's views at its size.
+  void fromTheMenu() {
+    auto window = test::startMainWindow();
+    QVERIFY(window);
+    setOutputDialogs(&dialogs);
+    state().ipf = 1;
+    const Screen screen(state());
+    dialogs.saveAnswers = {QString(), path("bc.png"), QString()};
+    test::PaintCounter canvas(window->canvas(1));
+    window->item("FileSavePlot")->trigger();
+    setOutputDialogs(nullptr);
+    QCOMPARE(dialogs.saveAsked.size(), 3);
+    QCOMPARE(QImageReader(path("bc.png")).size(), window->contentSize());
+    QCOMPARE(Screen(state()), screen);
+    QCOMPARE(state().pf, 1.0);
+    QTRY_VERIFY(canvas.paints > 0);
+  }
+};
+
+QTEST_MAIN(TestSavePlot)
+#include "test_saveplot.moc"
