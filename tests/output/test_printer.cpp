@@ -17,7 +17,6 @@
 
 using namespace tessarin;
 
-
 namespace {
 
 QString run(const QString& program, const QStringList& args) {
