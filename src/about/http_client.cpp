@@ -86,8 +86,9 @@ void HttpClient::download(const QUrl& url, const QString& target,
   if (!file_->open(QIODevice::WriteOnly)) {
     const QString why = file_->errorString();
     file_.reset();
-    emit downloadFailed(tr("The archive could not be written as %1 (%2). Nothing was saved.")
-                            .arg(QDir::toNativeSeparators(path), why));
+    emit downloadFailed(
+        tr("The archive could not be written as %1 (%2). Nothing on the desktop was changed.")
+            .arg(QDir::toNativeSeparators(path), why));
     return;
   }
   reply_ = manager_.get(makeRequest(url, idleLimit));
@@ -129,33 +130,36 @@ void HttpClient::finishDownload() {
   const QNetworkReply::NetworkError error = reply->error();
 
   if (writeFailed_)
-    return failDownload(tr("The archive could not be written as %1 (%2). Nothing was saved.")
-                            .arg(path, file_->errorString()));
+    return failDownload(
+        tr("The archive could not be written as %1 (%2). Nothing on the desktop was changed.")
+            .arg(path, file_->errorString()));
   // Our own abort disconnects first, so a cancelled reply ran out of time.
   if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
-    return failDownload(
-        tr("The download timed out: no data arrived for %1 seconds. Nothing was saved.")
-            .arg(seconds(idleLimit_)));
+    return failDownload(tr("The download timed out: no data arrived for %1 seconds. Nothing on the "
+                           "desktop was changed.")
+                            .arg(seconds(idleLimit_)));
   if (status != 0 && status != 200) {
     const QString reason =
         reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
     return failDownload(
-        tr("The download failed: the server answered %1%2. Nothing was saved.")
+        tr("The download failed: the server answered %1%2. Nothing on the desktop was changed.")
             .arg(status)
             .arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
   }
   if (error != QNetworkReply::NoError)
-    return failDownload(
-        tr("The download failed: %1. Nothing was saved.").arg(reply->errorString()));
+    return failDownload(tr("The download failed: %1. Nothing on the desktop was changed.")
+                            .arg(reply->errorString()));
   if (expected > 0 && written_ != expected)
-    return failDownload(tr("The download failed: only %1 of %2 bytes arrived. Nothing was saved.")
-                            .arg(written_)
-                            .arg(expected));
+    return failDownload(
+        tr("The download failed: only %1 of %2 bytes arrived. Nothing on the desktop was changed.")
+            .arg(written_)
+            .arg(expected));
   if (!file_->commit()) {
     const QString why = file_->errorString();
     file_.reset();
     emit downloadFailed(
-        tr("The archive could not be saved as %1 (%2). Nothing was saved.").arg(path, why));
+        tr("The archive could not be saved as %1 (%2). Nothing on the desktop was changed.")
+            .arg(path, why));
     return;
   }
   file_.reset();

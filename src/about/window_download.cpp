@@ -12,6 +12,7 @@
 
 #include "about/about.hpp"
 #include "about/about_text.hpp"
+#include "about/fitted_label.hpp"
 #include "about/http_client.hpp"
 #include "about/update_check.hpp"
 #include "entry/controls.hpp"
@@ -56,6 +57,7 @@ WindowDownload::WindowDownload(Window1* mainWindow)
   p.setColor(QPalette::Text, Qt::black);
   setPalette(p);
   setAutoFillBackground(true);
+  setPixelSize(this, 12);
 
   StaticText3 = makeLabel(this, "StaticText3", QStringLiteral("Tessarin"), 17, 13, 100, 20);
   QFont bold = StaticText3->font();
@@ -63,9 +65,7 @@ WindowDownload::WindowDownload(Window1* mainWindow)
   StaticText3->setFont(bold);
 
   Label1 = makeLabel(this, "Label1", label_text("Tessarin\rproject"), 280, 4, 88, 38);
-  QFont small = Label1->font();
-  small.setPointSize(12);
-  Label1->setFont(small);
+  fitLabel(Label1, 12, true);
 
   StaticText1 =
       makeLabel(this, "StaticText1", QStringLiteral("You are running version"), 17, 43, 341, 75);
@@ -78,6 +78,7 @@ WindowDownload::WindowDownload(Window1* mainWindow)
                 label_text("Downloading to desktop...\rThis window will close when finished."), 18,
                 124, 248, 35);
   StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  fitLabel(StaticText2, 12, true);
   StaticText2->hide();
 
   PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Close"), 192, 119, 80, 20, false);
@@ -148,7 +149,10 @@ void WindowDownload::Event_Opening() {
   if (closeAfterCheck_) close();
 }
 
-void WindowDownload::setMessage(const QString& text) { StaticText1->setText(text); }
+void WindowDownload::setMessage(const QString& text) {
+  StaticText1->setText(text);
+  fitLabel(StaticText1, 12, true);
+}
 
 void WindowDownload::PushButton1_Pressed() { close(); }
 
@@ -164,8 +168,9 @@ void WindowDownload::PushButton2_Pressed() {
   if (folder.isEmpty() || !QDir().mkpath(folder)) {
     FileDownloader_Failed(
         folder.isEmpty()
-            ? tr("There is no desktop folder to download to. Nothing was saved.")
-            : tr("The desktop folder %1 does not exist and could not be made. Nothing was saved.")
+            ? tr("There is no desktop folder to download to. Nothing on the desktop was changed.")
+            : tr("The desktop folder %1 does not exist and could not be made. Nothing on the "
+                 "desktop was changed.")
                   .arg(QDir::toNativeSeparators(folder)));
     return;
   }

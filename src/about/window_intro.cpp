@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "about/about_text.hpp"
+#include "about/fitted_label.hpp"
 #include "entry/controls.hpp"
 #include "shell/pictures.hpp"
 #include "shell/window1.hpp"
@@ -35,12 +36,6 @@ class PictureCanvas final : public QWidget {
   }
 };
 
-void setPointSize(QWidget* widget, int points) {
-  QFont font = widget->font();
-  font.setPointSize(points);
-  widget->setFont(font);
-}
-
 }  // namespace
 
 WindowIntro::WindowIntro(Window1* mainWindow)
@@ -58,6 +53,7 @@ WindowIntro::WindowIntro(Window1* mainWindow)
   p.setColor(QPalette::WindowText, Qt::black);
   setPalette(p);
   setAutoFillBackground(true);
+  setPixelSize(this, 12);
 
   Canvas1 = new PictureCanvas(this);
   Canvas1->setGeometry(45, 15, 64, 64);
@@ -68,6 +64,7 @@ WindowIntro::WindowIntro(Window1* mainWindow)
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
+  fitLabel(Label1, 13, true);
 
   Label2 = makeLabel(this, "Label2", QString(), 20, 91, 310, 185);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -78,13 +75,12 @@ WindowIntro::WindowIntro(Window1* mainWindow)
 
   Label7 = makeLabel(this, "Label7", QStringLiteral("(keyboard = enter)"), 180, 308, 109, 15);
   Label7->setAlignment(Qt::AlignCenter);
-  setPointSize(Label7, 10);
+  fitLabel(Label7, 10, false);
   Label7->hide();  // shown while the window is active
 
   Label3 = makeLabel(this, "Label3", QString(), 0, 329, 350, 38);
+  // Its lines are kept whole; the label's height shows the first two.
   Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label3->setWordWrap(true);
-  setPointSize(Label3, 12);
 
   connect(PushButton1, &QPushButton::clicked, this, &WindowIntro::PushButton1_Pressed);
   connect(PushButton2, &QPushButton::clicked, this, &WindowIntro::PushButton2_Pressed);
@@ -93,7 +89,9 @@ WindowIntro::WindowIntro(Window1* mainWindow)
 
 void WindowIntro::setTexts(const std::string& help, const std::string& credit) {
   Label2->setText(label_text(help));
+  fitLabel(Label2, 12, true);
   Label3->setText(label_text(credit));
+  fitLabel(Label3, 12, false);
 }
 
 void WindowIntro::Event_Opening() {

@@ -189,6 +189,18 @@ class TestUpdate : public QObject {
     QCOMPARE(server->requested, (QList<QByteArray>{"/tessarin_version.txt", "/tessarin.app.zip"}));
   }
 
+  void archiveThatNoProgramOpens() {
+    updateServices().openFile = [](const QString&) { return false; };
+    QPointer<WindowDownload> w = check();
+    w->PushButton2->click();
+    QTRY_VERIFY(!w->ProgressBar1->isVisible());
+    QCOMPARE(fileContents(target()), archive);
+    // The window stays, saying where the archive went.
+    QVERIFY(w->isVisible());
+    QVERIFY2(w->StaticText1->text().contains(QDir::toNativeSeparators(target())),
+             qPrintable(w->StaticText1->text()));
+  }
+
   void missingDesktopIsMade() {
     QVERIFY(!QDir(desktop()).exists());
     QPointer<WindowDownload> w = check();
@@ -231,7 +243,7 @@ class TestUpdate : public QObject {
     w->PushButton2->click();
     QTRY_VERIFY_WITH_TIMEOUT(!w->ProgressBar1->isVisible(), 5000);
     QVERIFY2(w->StaticText1->text().contains(says), qPrintable(w->StaticText1->text()));
-    QVERIFY(w->StaticText1->text().endsWith(QStringLiteral("Nothing was saved.")));
+    QVERIFY(w->StaticText1->text().endsWith(QStringLiteral("Nothing on the desktop was changed.")));
     QVERIFY(!w->StaticText2->isVisible());
     QCOMPARE(fileContents(target()), QByteArray("earlier archive"));
     QCOMPARE(desktopFiles(), QStringList{QStringLiteral("tessarin.app.zip")});
