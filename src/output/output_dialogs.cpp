@@ -38,6 +38,15 @@ class QtOutputDialogs final : public OutputDialogs {
   }
 
   bool print(QWidget* parent, QPrinter& printer) override {
+    // Without a printer the dialog offers only its PDF file; propose a name
+    // so the user need not type one. (Naming a file on a real printer would
+    // switch it to PDF, so only then.)
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+      const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+      const QDir where(!documents.isEmpty() && QDir(documents).exists() ? documents
+                                                                        : QDir::homePath());
+      printer.setOutputFileName(where.filePath(QStringLiteral("Tessarin.pdf")));
+    }
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
   }

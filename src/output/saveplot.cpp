@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "output/output_dialogs.hpp"
-#include "output/png_writer.hpp"
+#include "output/png_encoder.hpp"
 #include "platform/painter_surface.hpp"
 #include "platform/pictures.hpp"
 #include "platform/stamp.hpp"
@@ -47,39 +47,50 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   std::array<QImage, 3> pictures;
   for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = create_picture(out.geometry);
 
+  // Each picture is encoded on a worker as soon as it is drawn, while the
+  // next is drawn and while the user answers the dialogs; a file is written
+  // only once its dialog is answered.
+  PngEncoder encoder;
+  std::array<std::size_t, 3> jobs{};
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     if (pictures[i].isNull()) continue;
-    QPainter painter(&pictures[i]);
-    PainterSurface surface(painter);
-    draw_saved_view(surface, m, kPictures[i].view, out.stamp.toStdString());
+    {
+      QPainter painter(&pictures[i]);
+      PainterSurface surface(painter);
+      draw_saved_view(surface, m, kPictures[i].view, out.stamp.toStdString());
+    }
+    jobs[i] = encoder.start(pictures[i]);
   }
 
-  PngWriter writer;
+  const auto tell = [&](const QString& message) {
+    out.messages << message;
+    dialogs.report(parent, message);
+  };
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const QString name = QString::fromLatin1(kPictures[i].name);
     if (pictures[i].isNull()) {
       // Nothing to save; say so instead of offering a file.
-      const QString message =
-          QStringLiteral(
-              "The picture \u201c%1\u201d (%2 \u00d7 %3 pixels) could not be created: "
-              "there is not enough memory for it. Choose a smaller saving size.")
-              .arg(name)
-              .arg(out.geometry.canvaswidth)
-              .arg(out.geometry.canvasheight);
-      out.messages << message;
-      dialogs.report(parent, message);
+      tell(QStringLiteral("The picture \u201c%1\u201d (%2 \u00d7 %3 pixels) could not be created: "
+                          "there is not enough memory for it. Choose a smaller saving size.")
+               .arg(name)
+               .arg(out.geometry.canvaswidth)
+               .arg(out.geometry.canvasheight));
       continue;
     }
     const QString path = dialogs.saveFileName(parent, QStringLiteral("image/png"), name);
     if (path.isEmpty()) continue;
-    // Encoding goes on in the background while the next dialog is open.
-    if (auto error = writer.start(pictures[i], path)) {
-      out.messages << *error;
-      dialogs.report(parent, *error);
+    QString why;
+    const std::optional<QByteArray> png = encoder.result(jobs[i], &why);
+    if (!png) {
+      tell(cannot_save_message(path, why));
+      continue;
     }
+    if (auto error = write_file_atomically(path, *png)) {
+      tell(*error);
+      continue;
+    }
+    out.written << path;
   }
-  const PngWriter::Report report = writer.finish();
-  out.written = report.written;
 
   m.canvasheight = canvasheight;
   m.canvaswidth = canvaswidth;
@@ -87,12 +98,6 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   m.ybord = ybord;
   m.pf = 1;
   if (refresh) refresh();
-
-  // Told after the screen is back to normal.
-  for (const QString& f : report.failures) {
-    out.messages << f;
-    dialogs.report(parent, f);
-  }
   return out;
 }
 

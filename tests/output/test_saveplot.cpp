@@ -10,7 +10,7 @@
 
 #include "main_window.hpp"
 #include "model/construction.hpp"
-#include "output/png_writer.hpp"
+#include "output/png_encoder.hpp"
 #include "output/saveplot.hpp"
 #include "platform/pictures.hpp"
 #include "platform/stamp.hpp"
@@ -254,16 +254,18 @@ class TestSavePlot : public QObject {
     QCOMPARE(refreshes, 1);
   }
 
-  // A picture the encoder cannot write leaves neither the file nor its
-  // temporary behind.
-  void failedEncodingLeavesNothing() {
-    PngWriter writer;
-    QVERIFY(!writer.start(QImage(), path("ab.png")));
-    const PngWriter::Report report = writer.finish();
-    QVERIFY(report.written.isEmpty());
-    QCOMPARE(report.failures.size(), 1);
-    QVERIFY(report.failures[0].contains(QDir::toNativeSeparators(path("ab.png"))));
-    QVERIFY(entriesOf(dirPath).isEmpty());
+  // The encoder hands back nothing for a picture it cannot encode, and
+  // says why; the others are unaffected.
+  void encoderFailure() {
+    PngEncoder encoder;
+    const std::size_t empty = encoder.start(QImage());
+    QString why;
+    QVERIFY(!encoder.result(empty, &why));
+    QVERIFY(!why.isEmpty());
+    const std::size_t kept = encoder.start(make_picture(20, 10));
+    const std::optional<QByteArray> png = encoder.result(kept);
+    QVERIFY(png);
+    QCOMPARE(QImage::fromData(*png, "PNG").size(), QSize(20, 10));
   }
 
   // Pictures too large to be made are reported by name, without a dialog.

@@ -1,0 +1,51 @@
+// PNG encoding on worker threads, so the pictures are encoded while the user
+// is still choosing where to save them, and writing a file without ever
+// leaving a half-written one behind.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tessarin {
+
+// The zlib effort asked of Qt's PNG writer (its 0-100 scale). Diagrams are
+// mostly white, so a middle setting gives files as small as Qt's default,
+// a little faster; the higher settings cost twice the time for 3 % less.
+inline constexpr int kPngCompression = 50;
+
+class PngEncoder {
+ public:
+  explicit PngEncoder(int compression = kPngCompression);
+  // Waits for the encodings still running. (They are not cut short: Qt's
+  // PNG writer leaks its row buffer when its output fails mid-picture.)
+  ~PngEncoder();
+  PngEncoder(const PngEncoder&) = delete;
+  PngEncoder& operator=(const PngEncoder&) = delete;
+
+  // Starts encoding `image` on a worker thread of its own and returns its
+  // number. `image` must not change while it is encoded.
+  std::size_t start(const QImage& image);
+
+  // Waits for the picture and returns its PNG data, or nothing when it could
+  // not be encoded (`why` then says why).
+  std::optional<QByteArray> result(std::size_t job, QString* why = nullptr);
+
+ private:
+  struct Job;
+  int compression_;
+  std::vector<std::unique_ptr<Job>> jobs_;
+};
+
+// Writes `bytes` to a temporary file beside `path` and renames it onto
+// `path`. Returns a message naming the file when that fails; no temporary
+// file is left behind either way.
+std::optional<QString> write_file_atomically(const QString& path, const QByteArray& bytes);
+
+// A message naming `path` for a picture that could not be written.
+QString cannot_save_message(const QString& path, const QString& why);
+
+}  // namespace tessarin
