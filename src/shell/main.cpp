@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarin"));
   QApplication::setApplicationVersion(QStringLiteral("3.30"));
+  // Lets docks and task bars match the window to the installed desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("tessarin"));
 
   tessarin::Window1 window;  // created hidden; start-up shows it
   tessarin::openApplication(window);

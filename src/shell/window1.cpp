@@ -71,12 +71,13 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent) {
     canvases_[static_cast<std::size_t>(i)]->setGeometry(rects[i]);
   }
 
-  chain_ = new EntryChain(*this);
+  chain_ = std::make_unique<EntryChain>(*this);
   AddMenuHandlers();
   setContentSize(kStartWidth, kStartHeight);
 }
 
 Window1::~Window1() {
+  chain_->abandon();  // an open element dialog goes with the window
   delete debug_;
   if (location_) delete location_.data();
   if (mainWindow() == this) setMainWindow(nullptr);
@@ -258,8 +259,6 @@ void Window1::FileNew() {
   }
 }
 
-// Saving, printing, the update check and the intro window arrive with their
-// own windows; until then these commands do nothing.
 void Window1::FilePrint() { printer(); }
 void Window1::FileSavePlot() { saveplot(); }
 void Window1::FileCheck() { showUpdateWindow(); }

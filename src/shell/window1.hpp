@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 
 #include "model/construction.hpp"
 
@@ -82,7 +83,7 @@ class Window1 : public QMainWindow {
 
   QWidget* content_ = nullptr;
   std::array<ViewCanvas*, 4> canvases_{};
-  EntryChain* chain_ = nullptr;
+  std::unique_ptr<EntryChain> chain_;
   WindowDebug* debug_ = nullptr;
   QPointer<WindowLocation> location_;
 };
