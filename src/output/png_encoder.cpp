@@ -44,6 +44,8 @@ std::size_t PngEncoder::start(const QImage& image) {
     } else {
       j->error = writer.errorString();
     }
+    // The PNG is a few hundred kilobytes; the picture may be 200 MB.
+    j->image = QImage();
   });
   jobs_.push_back(std::move(job));
   return jobs_.size() - 1;
@@ -55,7 +57,6 @@ std::optional<QByteArray> PngEncoder::result(std::size_t job, QString* why) {
   if (!j.done) {
     j.worker.join();
     j.done = true;
-    j.image = QImage();
   }
   if (!j.png && why) *why = j.error;
   return j.png;

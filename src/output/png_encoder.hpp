@@ -27,7 +27,8 @@ class PngEncoder {
   PngEncoder& operator=(const PngEncoder&) = delete;
 
   // Starts encoding `image` on a worker thread of its own and returns its
-  // number. `image` must not change while it is encoded.
+  // number. `image` must not change while it is encoded; the encoder lets go
+  // of it as soon as it is encoded.
   std::size_t start(const QImage& image);
 
   // Waits for the picture and returns its PNG data, or nothing when it could

@@ -52,14 +52,18 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   // only once its dialog is answered.
   PngEncoder encoder;
   std::array<std::size_t, 3> jobs{};
+  std::array<bool, 3> made{};
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    if (pictures[i].isNull()) continue;
+    made[i] = !pictures[i].isNull();
+    if (!made[i]) continue;
     {
       QPainter painter(&pictures[i]);
       PainterSurface surface(painter);
       draw_saved_view(surface, m, kPictures[i].view, out.stamp.toStdString());
     }
     jobs[i] = encoder.start(pictures[i]);
+    // Its pixels go once encoded, instead of lasting through the dialogs.
+    pictures[i] = QImage();
   }
 
   const auto tell = [&](const QString& message) {
@@ -68,7 +72,7 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   };
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const QString name = QString::fromLatin1(kPictures[i].name);
-    if (pictures[i].isNull()) {
+    if (!made[i]) {
       // Nothing to save; say so instead of offering a file.
       tell(QStringLiteral("The picture \u201c%1\u201d (%2 \u00d7 %3 pixels) could not be created: "
                           "there is not enough memory for it. Choose a smaller saving size.")
