@@ -20,14 +20,14 @@ bool checkable(const QString& name) {
 
 }  // namespace
 
-const std::vector<MenuSpec>& menuTable() {
-  static const std::vector<MenuSpec> menus = {
+const std::vector<MenuRow>& menuTable() {
+  static const std::vector<MenuRow> menus = {
       {"FileMenu", "File"}, {"SymmetryMenu", "Symmetry"}, {"WindowMenu", "Display"}};
   return menus;
 }
 
-const std::vector<MenuItemSpec>& menuItemTable() {
-  static const std::vector<MenuItemSpec> items = {
+const std::vector<MenuItemRow>& menuItemTable() {
+  static const std::vector<MenuItemRow> items = {
       {"FileMenu", "FileUndo", "Undo", "Cmd+Z"},
       {"FileMenu", "FileNew", "New", "Cmd+N"},
       {"FileMenu", "FilePrint", "Print (3 pages)", "Cmd+P"},
@@ -66,11 +66,11 @@ QString portableShortcut(const char* shortcut) {
 }
 
 void buildMenuBar(QMenuBar& bar) {
-  for (const MenuSpec& menuSpec : menuTable()) {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(menuSpec.caption));
-    menu->setObjectName(QString::fromLatin1(menuSpec.name));
-    for (const MenuItemSpec& item : menuItemTable()) {
-      if (qstrcmp(item.menu, menuSpec.name) != 0) continue;
+  for (const MenuRow& menuRow : menuTable()) {
+    QMenu* menu = bar.addMenu(QString::fromUtf8(menuRow.caption));
+    menu->setObjectName(QString::fromLatin1(menuRow.name));
+    for (const MenuItemRow& item : menuItemTable()) {
+      if (qstrcmp(item.menu, menuRow.name) != 0) continue;
       const QString name = QString::fromLatin1(item.name);
       QAction* action = nullptr;
       if (qstrcmp(item.caption, "-") == 0) {

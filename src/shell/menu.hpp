@@ -9,21 +9,21 @@ class QMenuBar;
 
 namespace tessarin {
 
-struct MenuItemSpec {
+struct MenuItemRow {
   const char* menu;      // name of the menu that holds the item
   const char* name;      // the item's name; handlers are bound by it
   const char* caption;   // "-" for a separator
   const char* shortcut;  // "Cmd+Z" and so on, or nullptr
 };
 
-struct MenuSpec {
+struct MenuRow {
   const char* name;
   const char* caption;
 };
 
 // The three menus, in order, and every item, in menu order.
-const std::vector<MenuSpec>& menuTable();
-const std::vector<MenuItemSpec>& menuItemTable();
+const std::vector<MenuRow>& menuTable();
+const std::vector<MenuItemRow>& menuItemTable();
 
 // "Cmd+Z" as a key sequence on this platform: Ctrl on Linux and Windows,
 // the Command key on macOS (Qt maps "Ctrl" to it there).

@@ -104,8 +104,8 @@ class TestWindow1 : public QObject {
     QCOMPARE(window->centralWidget()->geometry(), QRect(0, window->menuBar()->height(), 800, 600));
     QCOMPARE(window->windowTitle(), QStringLiteral("Tessarin"));
     QStringList checked;
-    for (const MenuItemSpec& spec : menuItemTable()) {
-      QAction* a = findItem(*window->menuBar(), QString::fromLatin1(spec.name));
+    for (const MenuItemRow& row : menuItemTable()) {
+      QAction* a = findItem(*window->menuBar(), QString::fromLatin1(row.name));
       if (a && a->isChecked()) checked << a->objectName();
     }
     checked.sort();
@@ -124,13 +124,13 @@ class TestWindow1 : public QObject {
   void menuTableMatchesTheBar() {
     // Every item is there with its caption and shortcut; separators are not
     // looked up; names are found whatever their case.
-    for (const MenuItemSpec& spec : menuItemTable()) {
-      if (qstrcmp(spec.caption, "-") == 0) continue;
-      QAction* a = window->item(QString::fromLatin1(spec.name).toUpper());
-      QVERIFY2(a, spec.name);
-      QCOMPARE(a->text(), QString::fromUtf8(spec.caption));
+    for (const MenuItemRow& row : menuItemTable()) {
+      if (qstrcmp(row.caption, "-") == 0) continue;
+      QAction* a = window->item(QString::fromLatin1(row.name).toUpper());
+      QVERIFY2(a, row.name);
+      QCOMPARE(a->text(), QString::fromUtf8(row.caption));
       const QKeySequence expected =
-          spec.shortcut ? QKeySequence(portableShortcut(spec.shortcut)) : QKeySequence();
+          row.shortcut ? QKeySequence(portableShortcut(row.shortcut)) : QKeySequence();
       QCOMPARE(a->shortcut(), expected);
     }
     QCOMPARE(window->item("FileUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
