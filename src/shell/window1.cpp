@@ -206,21 +206,16 @@ void Window1::Event_Resized() {
 
 // --- Display switches -----------------------------------------------------
 
-void Window1::Windowsym() {
-  Module1& m = state();
-  m.sym = 1 - m.sym;
-  QAction* a = item(QStringLiteral("Windowsym"));
+void Window1::toggleSwitch(Integer& value, const char* itemName) {
+  value = 1 - value;
+  // The mark is inverted, not derived: start-up sets both in agreement.
+  QAction* a = item(QString::fromLatin1(itemName));
   a->setChecked(!a->isChecked());
   refresh();
 }
 
-void Window1::Windowequ() {
-  Module1& m = state();
-  m.eqpos = 1 - m.eqpos;
-  QAction* a = item(QStringLiteral("Windowequ"));
-  a->setChecked(!a->isChecked());
-  refresh();
-}
+void Window1::Windowsym() { toggleSwitch(state().sym, "Windowsym"); }
+void Window1::Windowequ() { toggleSwitch(state().eqpos, "Windowequ"); }
 
 void Window1::Windowloc() {
   if (!location_) {

@@ -80,6 +80,7 @@ class Window1 : public QMainWindow {
   int menuBarHeight(int width) const;
   void setViewMode(const char* itemName, int visibleCanvas);
   void latticeSystem(bool monoclinic);
+  void toggleSwitch(Integer& value, const char* itemName);
 
   QWidget* content_ = nullptr;
   std::array<ViewCanvas*, 4> canvases_{};
