@@ -112,8 +112,9 @@ void EncodeThreeInARowDefault(benchmark::State& state) {
 }
 BENCHMARK(EncodeThreeInARowDefault)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// One picture at each compression setting (-1 is Qt's default); the file
-// size is reported as a counter.
+// One picture at each compression setting (-1 is Qt's default; the others
+// are zlib levels 0, 2, 4, 6, 8 and 9); the file size is reported as a
+// counter.
 void EncodeOneAtCompression(benchmark::State& state) {
   Module1 m = diagram();
   const QImage picture = drawThree(m)[2];
@@ -131,11 +132,10 @@ void EncodeOneAtCompression(benchmark::State& state) {
 BENCHMARK(EncodeOneAtCompression)
     ->Arg(-1)
     ->Arg(10)
-    ->Arg(20)
-    ->Arg(40)
-    ->Arg(50)
-    ->Arg(60)
-    ->Arg(80)
+    ->Arg(23)
+    ->Arg(45)
+    ->Arg(67)
+    ->Arg(89)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

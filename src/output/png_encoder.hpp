@@ -12,10 +12,12 @@
 
 namespace tessarin {
 
-// The zlib effort asked of Qt's PNG writer (its 0-100 scale). Diagrams are
-// mostly white, so a middle setting gives files as small as Qt's default,
-// a little faster; the higher settings cost twice the time for 3 % less.
-inline constexpr int kPngCompression = 50;
+// The zlib effort asked of Qt's PNG writer, on its 0-100 scale (zlib level
+// = value * 9 / 91, so 1..10 store without compressing). On these mostly
+// white diagrams levels 1-3 are about a fifth faster but give files twice
+// as large, 9 is half again as slow for 3 % less; level 6 it is. The time
+// is mostly libpng's row filtering, which no level changes.
+inline constexpr int kPngCompression = 67;
 
 class PngEncoder {
  public:
