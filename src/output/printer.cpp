@@ -10,23 +10,13 @@
 #include "platform/stamp.hpp"
 #include "render/display.hpp"
 #include "render/frame.hpp"
+#include "render/saved_picture.hpp"
 #include "shell/application.hpp"
 #include "shell/window1.hpp"
 
 namespace tessarin {
 
 namespace {
-
-// Centred on the bottom edge of the drawing area, at half the text size the
-// view left; the size is doubled back afterwards.
-void draw_stamp(DrawingSurface& s, const Module1& m, const std::string& stamp) {
-  const float half = s.fontSize() / 2;
-  s.setFontSize(half);
-  const double w = s.textWidth(stamp);
-  s.drawText(stamp, static_cast<double>(m.canvaswidth) / 2 - w / 2,
-             static_cast<double>(yh(m, 1)) + static_cast<double>(m.ybord));
-  s.setFontSize(half * 2);
-}
 
 QString destination(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::PdfFormat

@@ -42,7 +42,10 @@ float saved_picture_font_size(const Module1& m) {
 void draw_saved_view(DrawingSurface& s, const Module1& m, int view, const std::string& stamp) {
   s.setFontSize(saved_picture_font_size(m));
   display(s, m, view);
-  if (!m.istamp) return;
+  if (m.istamp) draw_stamp(s, m, stamp);
+}
+
+void draw_stamp(DrawingSurface& s, const Module1& m, const std::string& stamp) {
   const float half = s.fontSize() / 2;
   s.setFontSize(half);
   const double w = s.textWidth(stamp);

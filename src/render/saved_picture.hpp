@@ -34,6 +34,10 @@ void use_saved_picture_geometry(Module1& m, const SavedPictureGeometry& g);
 // The text size a saved picture starts with, for the geometry in `m`.
 float saved_picture_font_size(const Module1& m);
 
+// Draws `stamp` centred on the bottom edge of the drawing area, at half the
+// text size the view left; the size is doubled back afterwards.
+void draw_stamp(DrawingSurface& s, const Module1& m, const std::string& stamp);
+
 // Draws view 1, 2 or 3 onto a fresh white picture whose geometry is already
 // in `m`: sets the starting text size, draws the view, and, when `m.istamp`
 // is set, centres `stamp` on the bottom edge at half the text size the view
