@@ -49,14 +49,7 @@ WindowDownload::WindowDownload(Window1* mainWindow)
   setFixedSize(370, 200);
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
-  // Black on white whatever the system appearance, the address field too.
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::white);
-  p.setColor(QPalette::WindowText, Qt::black);
-  p.setColor(QPalette::Base, Qt::white);
-  p.setColor(QPalette::Text, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  useBlackOnWhite(this);
   setPixelSize(this, 12);
 
   StaticText3 = makeLabel(this, "StaticText3", QStringLiteral("Tessarin"), 17, 13, 100, 20);

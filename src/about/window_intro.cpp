@@ -47,12 +47,7 @@ WindowIntro::WindowIntro(Window1* mainWindow)
   setFixedSize(kWidth, kHeight);
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
-  // Black on white whatever the system appearance.
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::white);
-  p.setColor(QPalette::WindowText, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  useBlackOnWhite(this);
   setPixelSize(this, 12);
 
   Canvas1 = new PictureCanvas(this);

@@ -9,6 +9,18 @@
 
 namespace tessarin {
 
+// Black text on white, whatever the system's light or dark appearance, for
+// the windows whose layout is fixed to a white page.
+inline void useBlackOnWhite(QWidget* window) {
+  QPalette p = window->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::black);
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  window->setPalette(p);
+  window->setAutoFillBackground(true);
+}
+
 inline QLabel* makeLabel(QWidget* window, const char* name, const QString& text, int x, int y,
                          int w, int h) {
   auto* label = new QLabel(text, window);

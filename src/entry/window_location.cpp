@@ -28,14 +28,7 @@ WindowLocation::WindowLocation(Window1& window)
   setWindowTitle(QStringLiteral("Select Point"));
   setFixedSize(325, 150);
   setModal(false);
-  // Black on white whatever the system appearance.
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::white);
-  p.setColor(QPalette::WindowText, Qt::black);
-  p.setColor(QPalette::Base, Qt::white);
-  p.setColor(QPalette::Text, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  useBlackOnWhite(this);
 
   Label1 =
       makeLabel(this, "Label1", QStringLiteral("What are the fractional coordinates of the point?"),
