@@ -3,15 +3,13 @@
 #pragma once
 
 #include "model/module1.hpp"
+#include "render/saved_picture.hpp"
 
 namespace tessarin {
 
-struct PrintGeometry {
-  Integer canvaswidth = 0;
-  Integer canvasheight = 0;
-  Integer xbord = 0;
-  Integer ybord = 0;
-  double pf = 1;       // a whole number; 0 on a page smaller than the window
+// A page is drawn like a saved picture; its `pf` is a whole number, 0 on a
+// page smaller than the window.
+struct PrintGeometry : SavedPictureGeometry {
   float fontSize = 0;  // the text size the first page starts with
   bool operator==(const PrintGeometry&) const = default;
 };

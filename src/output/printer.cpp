@@ -33,8 +33,9 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   QPrinter setup(QPrinter::HighResolution);
   setup.setDocName(QStringLiteral("Tessarin"));
   const QString moment = stamp_text_now();
-  const Integer canvasheight = m.canvasheight, canvaswidth = m.canvaswidth, xbord = m.xbord,
-                ybord = m.ybord;
+  // The screen's geometry, put back with pf = 1 (the screen's factor, whatever
+  // it was before) when the pictures are done.
+  const SavedPictureGeometry screen{m.canvaswidth, m.canvasheight, m.xbord, m.ybord, 1.0};
 
   if (!m.psettings.empty()) apply_page_settings(setup, QString::fromStdString(m.psettings));
   if (!dialogs.pageSetup(parent, setup)) return out;
@@ -74,11 +75,7 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   paged = painter.end() && paged;
   out.printed = paged;
 
-  m.canvasheight = canvasheight;
-  m.canvaswidth = canvaswidth;
-  m.xbord = xbord;
-  m.ybord = ybord;
-  m.pf = 1;
+  use_saved_picture_geometry(m, screen);
   if (refresh) refresh();
 
   if (!paged) {

@@ -36,8 +36,9 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   SaveOutcome out;
   // Every picture carries the moment the command was chosen.
   out.stamp = stamp_text_now();
-  const Integer canvasheight = m.canvasheight, canvaswidth = m.canvaswidth, xbord = m.xbord,
-                ybord = m.ybord;
+  // The screen's geometry, put back with pf = 1 (the screen's factor, whatever
+  // it was before) when the pictures are done.
+  const SavedPictureGeometry screen{m.canvaswidth, m.canvasheight, m.xbord, m.ybord, 1.0};
 
   out.geometry = saved_picture_geometry(window.width(), window.height(), m.ipf);
   use_saved_picture_geometry(m, out.geometry);
@@ -96,11 +97,7 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
     out.written << path;
   }
 
-  m.canvasheight = canvasheight;
-  m.canvaswidth = canvaswidth;
-  m.xbord = xbord;
-  m.ybord = ybord;
-  m.pf = 1;
+  use_saved_picture_geometry(m, screen);
   if (refresh) refresh();
   return out;
 }

@@ -34,9 +34,13 @@ void use_saved_picture_geometry(Module1& m, const SavedPictureGeometry& g) {
   m.pf = g.pf;
 }
 
+float base_font_size(Integer canvaswidth, Integer canvasheight, double pf, Integer ifont) {
+  const double shorter = static_cast<double>(std::min(canvaswidth, canvasheight));
+  return static_cast<float>(std::round(shorter / 20) + pf * static_cast<double>(ifont));
+}
+
 float saved_picture_font_size(const Module1& m) {
-  const double shorter = static_cast<double>(std::min(m.canvaswidth, m.canvasheight));
-  return static_cast<float>(std::round(shorter / 20) + m.pf * static_cast<double>(m.ifont));
+  return base_font_size(m.canvaswidth, m.canvasheight, m.pf, m.ifont);
 }
 
 void draw_saved_view(DrawingSurface& s, const Module1& m, int view, const std::string& stamp) {

@@ -31,6 +31,10 @@ SavedPictureGeometry saved_picture_geometry(Integer windowWidth, Integer windowH
 // or works on a copy).
 void use_saved_picture_geometry(Module1& m, const SavedPictureGeometry& g);
 
+// The text size a saved picture or printed page starts with:
+// round(min(width, height) / 20) + pf x ifont.
+float base_font_size(Integer canvaswidth, Integer canvasheight, double pf, Integer ifont);
+
 // The text size a saved picture starts with, for the geometry in `m`.
 float saved_picture_font_size(const Module1& m);
 
