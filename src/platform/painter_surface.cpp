@@ -13,6 +13,17 @@ namespace {
 
 QString from_utf8(const std::string& text) { return QString::fromStdString(text); }
 
+bool is_whole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+// A pen of odd whole width centred on a whole pixel coordinate would cover
+// two half-lit pixel rows (or columns) with antialiasing. Moving it half a
+// pixel across lights exactly the row or column the coordinate names, so the
+// frame and the traces stay crisp; even widths are crisp as they are.
+double across_pixel_centre(double c, double width) {
+  const bool odd = is_whole(width) && std::fmod(width, 2.0) == 1.0;
+  return odd && is_whole(c) ? c + 0.5 : c;
+}
+
 }  // namespace
 
 void install_font_substitutions() {
@@ -69,6 +80,11 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2) {
     return;
   }
   stroke();
+  if (x1 == x2) {
+    x1 = x2 = across_pixel_centre(x1, penWidth_);
+  } else if (y1 == y2) {
+    y1 = y2 = across_pixel_centre(y1, penWidth_);
+  }
   painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 

@@ -67,6 +67,27 @@ TEST(PainterSurface, ShortPiecesShowAsDots) {
   }
 }
 
+// A one-pixel frame edge on a whole coordinate lights that one column or row
+// at full strength, not two at half; an even pen is centred on the coordinate.
+TEST(PainterSurface, AxisLinesStayCrisp) {
+  const QImage image = draw(40, 40, [](PainterSurface& s) {
+    s.setColour(0x0000FF);
+    s.setPenSize(1);
+    s.drawLine(10, 5, 10, 30);
+    s.drawLine(5, 20, 30, 20);
+    s.setPenSize(2);
+    s.drawLine(30, 5, 30, 15);
+  });
+  EXPECT_EQ(image.pixel(10, 12), qRgb(0, 0, 255));
+  EXPECT_EQ(image.pixel(9, 12), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(11, 12), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(25, 20), qRgb(0, 0, 255));
+  EXPECT_EQ(image.pixel(25, 19), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(29, 10), qRgb(0, 0, 255));
+  EXPECT_EQ(image.pixel(30, 10), qRgb(0, 0, 255));
+  EXPECT_EQ(image.pixel(31, 10), qRgb(255, 255, 255));
+}
+
 TEST(PainterSurface, ColoursAndFills) {
   const QImage image = draw(40, 40, [](PainterSurface& s) {
     s.setColour(0x0000FF);

@@ -25,10 +25,11 @@ TEST(Pictures, SavedPictureIsWhiteWithTheBlueFrame) {
   const QImage image = draw_saved_picture(m, 1, QString());
   ASSERT_EQ(image.size(), QSize(800, 600));
   EXPECT_EQ(image.pixel(400, 300), qRgb(255, 255, 255));
-  // A one-pixel pen on a pixel boundary shades the two pixels beside it.
-  const auto blue = [](QRgb c) { return qBlue(c) == 255 && qRed(c) < 160 && qRed(c) == qGreen(c); };
-  EXPECT_TRUE(blue(image.pixel(400, 59)) && blue(image.pixel(400, 60))) << "top edge at ybord 60";
-  EXPECT_TRUE(blue(image.pixel(79, 300)) && blue(image.pixel(80, 300))) << "left edge at xbord 80";
+  // The one-pixel frame lights exactly the row and column of its coordinates.
+  EXPECT_EQ(image.pixel(400, 60), qRgb(0, 0, 255)) << "top edge at ybord 60";
+  EXPECT_EQ(image.pixel(400, 59), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(80, 300), qRgb(0, 0, 255)) << "left edge at xbord 80";
+  EXPECT_EQ(image.pixel(79, 300), qRgb(255, 255, 255));
   EXPECT_EQ(image.pixel(400, 62), qRgb(255, 255, 255));
 }
 
