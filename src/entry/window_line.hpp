@@ -1,27 +1,19 @@
 // "Select Axis": which cell axis a plane is normal to, or an axis parallel to.
 #pragma once
 
-#include "entry/entry_chain.hpp"
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "entry/choice_dialog.hpp"
 
 namespace tessarin {
 
-class WindowLine : public ElementDialog {
+class WindowLine : public ChoiceDialog {
   Q_OBJECT
  public:
   explicit WindowLine(EntryChain& chain);
-  void PushButton1_Pressed();
+  void PushButton1_Pressed() override;
 
-  QLabel* Label1;
-  QGroupBox* GroupBox1;
   QRadioButton* Radiobutton1;
   QRadioButton* Radiobutton2;
   QRadioButton* Radiobutton3;
-  QPushButton* PushButton1;
 };
 
 }  // namespace tessarin

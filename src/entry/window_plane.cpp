@@ -15,27 +15,24 @@ QString axisLetter(Integer axis) {
 }  // namespace
 
 WindowPlane::WindowPlane(EntryChain& chain)
-    : ElementDialog(chain, QStringLiteral("Select Plane"), 325, 130) {
-  setObjectName(QStringLiteral("WindowPlane"));
-  const Module1& m = state();
+    : ChoiceDialog(chain, "WindowPlane", QStringLiteral("Select Plane"), 325, 130) {
   Label1 = makeLabel(
       this, "Label1",
-      QStringLiteral("What is the fractional coordinate along axis ") + axisLetter(m.axis), 17, 3,
-      317, 20);
+      QStringLiteral("What is the fractional coordinate along axis ") + axisLetter(state().axis),
+      17, 3, 317, 20);
   Label2 = makeLabel(this, "Label2", QStringLiteral("for the intersection of the plane?"), 15, 21,
                      224, 20);
-  GroupBox1 = makeGroup(this, "GroupBox1", QString::fromStdString(m.req), 50, 43, 203, 50);
-  RadioButton1 = makeRadio(GroupBox1, "RadioButton1", QStringLiteral("0"), 60, 64, 50, 20);
-  RadioButton2 = makeRadio(GroupBox1, "RadioButton2", QStringLiteral("1/4"), 127, 64, 50, 20);
-  RadioButton3 = makeRadio(GroupBox1, "RadioButton3", QStringLiteral("1/2"), 197, 64, 50, 20);
-  RadioButton1->setChecked(true);
-  PushButton1 = makeButton(this, "PushButton1", QStringLiteral("OK"), 219, 97, 80, 20, true);
-  connect(PushButton1, &QPushButton::clicked, this, &WindowPlane::PushButton1_Pressed);
+  const auto buttons = addChoices({50, 43, 203, 50}, 64,
+                                  {{{"RadioButton1", "0", 60, 50},
+                                    {"RadioButton2", "1/4", 127, 50},
+                                    {"RadioButton3", "1/2", 197, 50}}},
+                                  {219, 97, 80, 20});
+  RadioButton1 = buttons[0];
+  RadioButton2 = buttons[1];
+  RadioButton3 = buttons[2];
 }
 
-void WindowPlane::PushButton1_Pressed() {
-  const Integer quarters = RadioButton3->isChecked() ? 2 : RadioButton2->isChecked() ? 1 : 0;
-  chain_.planeChosen(quarters);
-}
+// Answers 1, 2, 3 are the plane positions 0, 1/4, 1/2 in quarters.
+void WindowPlane::PushButton1_Pressed() { chain_.planeChosen(chosen() - 1); }
 
 }  // namespace tessarin

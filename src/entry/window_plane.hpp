@@ -1,28 +1,20 @@
 // "Select Plane": where a mirror or glide plane cuts its normal.
 #pragma once
 
-#include "entry/entry_chain.hpp"
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "entry/choice_dialog.hpp"
 
 namespace tessarin {
 
-class WindowPlane : public ElementDialog {
+class WindowPlane : public ChoiceDialog {
   Q_OBJECT
  public:
   explicit WindowPlane(EntryChain& chain);
-  void PushButton1_Pressed();
+  void PushButton1_Pressed() override;
 
-  QLabel* Label1;
   QLabel* Label2;
-  QGroupBox* GroupBox1;
   QRadioButton* RadioButton1;
   QRadioButton* RadioButton2;
   QRadioButton* RadioButton3;
-  QPushButton* PushButton1;
 };
 
 }  // namespace tessarin
