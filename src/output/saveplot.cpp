@@ -1,12 +1,9 @@
 #include "output/saveplot.hpp"
 
-#include <QPainter>
 #include <array>
-#include <limits>
 
 #include "output/output_dialogs.hpp"
 #include "output/png_encoder.hpp"
-#include "platform/painter_surface.hpp"
 #include "platform/pictures.hpp"
 #include "platform/stamp.hpp"
 #include "shell/application.hpp"
@@ -22,12 +19,6 @@ struct Picture {
 };
 
 constexpr std::array<Picture, 3> kPictures{{{1, "ab.png"}, {2, "bc.png"}, {3, "ac.png"}}};
-
-QImage create_picture(const SavedPictureGeometry& g) {
-  constexpr Integer limit = std::numeric_limits<int>::max();
-  if (g.canvaswidth > limit || g.canvasheight > limit) return {};
-  return make_picture(static_cast<int>(g.canvaswidth), static_cast<int>(g.canvasheight));
-}
 
 }  // namespace
 
@@ -46,7 +37,7 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
 
   // All three exist before any is drawn.
   std::array<QImage, 3> pictures;
-  for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = create_picture(out.geometry);
+  for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = make_saved_picture(m);
 
   // Each picture is encoded on a worker as soon as it is drawn, while the
   // next is drawn and while the user answers the dialogs; a file is written
@@ -57,11 +48,7 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     made[i] = !pictures[i].isNull();
     if (!made[i]) continue;
-    {
-      QPainter painter(&pictures[i]);
-      PainterSurface surface(painter);
-      draw_saved_view(surface, m, kPictures[i].view, out.stamp.toStdString());
-    }
+    draw_saved_picture(pictures[i], m, kPictures[i].view, out.stamp);
     jobs[i] = encoder.start(pictures[i]);
     // Its pixels go once encoded, instead of lasting through the dialogs.
     pictures[i] = QImage();

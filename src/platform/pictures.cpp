@@ -27,18 +27,25 @@ QImage make_picture(int width, int height) {
   return image;
 }
 
-QImage draw_saved_picture(const Module1& m, int view, const QString& stamp) {
+QImage make_saved_picture(const Module1& m) {
   if (m.canvaswidth > std::numeric_limits<int>::max() ||
       m.canvasheight > std::numeric_limits<int>::max())
     return {};
-  QImage image = make_picture(static_cast<int>(m.canvaswidth), static_cast<int>(m.canvasheight));
-  if (image.isNull()) return image;
-  QPainter painter(&image);
+  return make_picture(static_cast<int>(m.canvaswidth), static_cast<int>(m.canvasheight));
+}
+
+void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp) {
+  QPainter painter(&picture);
   {
     PainterSurface surface(painter);
     draw_saved_view(surface, m, view, stamp.toStdString());
   }
   painter.end();
+}
+
+QImage draw_saved_picture(const Module1& m, int view, const QString& stamp) {
+  QImage image = make_saved_picture(m);
+  if (!image.isNull()) draw_saved_picture(image, m, view, stamp);
   return image;
 }
 

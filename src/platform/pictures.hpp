@@ -19,8 +19,14 @@ namespace tessarin {
 // cannot be made.
 QImage make_picture(int width, int height);
 
-// Draws view 1, 2 or 3 as a saved picture; the picture geometry must already
-// be in `m` (see saved_picture.hpp). Null when the picture cannot be made.
+// A white picture of the saved-picture size in `m` (see saved_picture.hpp),
+// or a null image when one that large cannot be made.
+QImage make_saved_picture(const Module1& m);
+
+// Draws view 1, 2 or 3 onto `picture`, made by make_saved_picture for `m`.
+void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp);
+
+// Both at once: the picture of view 1, 2 or 3, or null when it cannot be made.
 QImage draw_saved_picture(const Module1& m, int view, const QString& stamp);
 
 // Writes several pictures as one step: each is encoded into a temporary file
