@@ -12,47 +12,48 @@ namespace tessarin {
 
 namespace {
 
-Integer digit(std::string_view s, std::size_t i) {
-  // A missing character reads as 0, as the renderer reads entries.
-  return i < s.size() && s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : 0;
-}
-
 void append_digit(Module1& m, Integer value) {
   m.comm[m.nc] += shortest_text(static_cast<long long>(value));
 }
 
-// Builds "\"entry\"" followed by the text; appends rather than using
-// operator+, which trips a false -Wrestrict in GCC 12.
-std::string about(std::string_view entry, std::string_view text) {
-  std::string s;
-  s.reserve(entry.size() + text.size() + 2);
-  s.append(1, '"').append(entry).append(1, '"').append(text);
-  return s;
-}
-
 // Operations an entry accounts for, from its text alone.
 Integer operations_of(std::string_view entry) {
-  if (!entry_complete(entry)) return 0;
-  return entry.front() == 'L' ? centring_operation_count(digit(entry, 1)) : 1;
+  const ParsedEntry e = parse_entry(entry);
+  if (!e.complete) return 0;
+  return e.kind == ParsedEntry::Kind::Centring ? centring_operation_count(e.cent) : 1;
+}
+
+bool is_centring(std::string_view entry) {
+  return parse_entry(entry).element == Element::Centering;
+}
+
+// Loads the element fields an entry carries into the record. A centring
+// leaves `axis` alone: its digit is the centring type.
+void load(Module1& m, const ParsedEntry& e) {
+  switch (e.kind) {
+    case ParsedEntry::Kind::Plane:
+      m.axis = e.axis;
+      m.intersect = e.intersect;
+      m.glide = e.glide;
+      break;
+    case ParsedEntry::Kind::Centring: m.cent = e.cent; break;
+    case ParsedEntry::Kind::Point:
+      m.axis = e.axis;
+      m.screw = e.screw;
+      break;
+  }
 }
 
 // Loads the element fields from a complete entry and appends its operations.
 bool append_operations_of(Module1& m, std::string_view entry) {
-  const char letter = entry.front();
-  m.axis = digit(entry, 1);
-  if (letter == 'm' || letter == 'g') {
-    m.intersect = static_cast<float>(digit(entry, 2));
-    m.glide = digit(entry, 3);
-    return append_plane_operation(m);
+  const ParsedEntry e = parse_entry(entry);
+  load(m, e);
+  switch (e.kind) {
+    case ParsedEntry::Kind::Plane: return append_plane_operation(m);
+    case ParsedEntry::Kind::Centring: return append_lattice_operations(m);
+    case ParsedEntry::Kind::Point: break;
   }
-  if (letter == 'L') {
-    m.cent = digit(entry, 1);
-    return append_lattice_operations(m);
-  }
-  m.screw = letter == 's' ? 1 : 0;
-  return append_rotate_operation(m, static_cast<float>(digit(entry, 2)),
-                                 static_cast<float>(digit(entry, 3)),
-                                 static_cast<float>(digit(entry, 4)));
+  return append_rotate_operation(m, e.x, e.y, e.z);
 }
 
 // Rebuilds the operation list from the identity and the entries 1..last, in
@@ -71,22 +72,14 @@ bool rebuild_operations(Module1& m, Integer last) {
 // Applies the complete last entry of `trial` (the chain's final step).
 Outcome apply_last_entry(Module1& trial) {
   const std::string entry = trial.comm[trial.nc];
-  const char letter = entry.front();
-  bool ok = false;
+  const ParsedEntry e = parse_entry(entry);
   const Integer needed = trial.nsym + operations_of(entry);
-  if (letter == 'm' || letter == 'g') {
-    trial.axis = digit(entry, 1);
-    trial.intersect = static_cast<float>(digit(entry, 2));
-    trial.glide = digit(entry, 3);
-    ok = plane(trial);
-  } else if (letter == 'L') {
-    trial.cent = digit(entry, 1);
-    ok = lattice(trial);
-  } else {
-    trial.axis = digit(entry, 1);
-    trial.screw = letter == 's' ? 1 : 0;
-    ok = rotate(trial, static_cast<float>(digit(entry, 2)), static_cast<float>(digit(entry, 3)),
-                static_cast<float>(digit(entry, 4)));
+  load(trial, e);
+  bool ok = false;
+  switch (e.kind) {
+    case ParsedEntry::Kind::Plane: ok = plane(trial); break;
+    case ParsedEntry::Kind::Centring: ok = lattice(trial); break;
+    case ParsedEntry::Kind::Point: ok = rotate(trial, e.x, e.y, e.z); break;
   }
   if (ok) return Outcome::success();
   return Outcome::refused(needed > kMaxOperations ? kTooManyOperations : kTooManyPositions);
@@ -96,7 +89,7 @@ Outcome apply_last_entry(Module1& trial) {
 Outcome apply_centring(Module1& trial) {
   bool removed = false;
   for (Integer i = 1; i <= trial.nc - 1; ++i) {
-    if (!trial.comm[i].empty() && trial.comm[i].front() == 'L') {
+    if (is_centring(trial.comm[i])) {
       for (Integer k = i; k < trial.nc; ++k) trial.comm[k] = trial.comm[k + 1];
       --trial.nc;
       removed = true;
@@ -120,77 +113,6 @@ Outcome commit(Module1& m, Module1& trial, Outcome outcome) {
 }
 
 }  // namespace
-
-// --- Command-list grammar -------------------------------------------------
-
-std::size_t complete_entry_length(char letter) {
-  switch (letter) {
-    case 'm': return 3;
-    case 'g': return 4;
-    case 'r':
-    case 's':
-    case 'i': return 5;
-    case 'L': return 2;
-    default: return 0;
-  }
-}
-
-bool entry_complete(std::string_view entry) {
-  return !entry.empty() && entry.size() == complete_entry_length(entry.front());
-}
-
-std::optional<std::string> entry_error(std::string_view entry, bool monoclinic) {
-  if (entry.empty()) return std::string("An empty entry is not a symmetry element.");
-  const char letter = entry.front();
-  const std::size_t length = complete_entry_length(letter);
-  if (length == 0)
-    return about(entry, " is not a symmetry element: an entry begins with m, g, r, s, i or L.");
-  for (std::size_t i = 1; i < entry.size(); ++i)
-    if (entry[i] < '0' || entry[i] > '9')
-      return about(entry, " is not a symmetry element: only digits may follow the letter.");
-  static const char* const examples[] = {"m10", "g212", "r3210", "s2102", "i0111", "L3"};
-  const char* example = letter == 'm'   ? examples[0]
-                        : letter == 'g' ? examples[1]
-                        : letter == 'r' ? examples[2]
-                        : letter == 's' ? examples[3]
-                        : letter == 'i' ? examples[4]
-                                        : examples[5];
-  if (entry.size() != length)
-    return about(entry, " has " + std::to_string(entry.size()) +
-                            " characters; this kind of entry has " + std::to_string(length) +
-                            ", for example \"" + example + "\".");
-
-  const auto quarters_ok = [](Integer v) { return v >= 0 && v <= 2; };
-  if (letter == 'L') {
-    const Integer c = digit(entry, 1);
-    if (c > 5)
-      return about(entry, ": the centring must be 0 (P), 1 (A), 2 (B), 3 (C), 4 (I) or 5 (F).");
-    if (monoclinic && c != 0 && c != 3)
-      return about(entry, ": the monoclinic system allows only P (L0) and C (L3) centring.");
-    return std::nullopt;
-  }
-  const Integer a = digit(entry, 1);
-  if (letter == 'i') {
-    if (a != 0) return about(entry, ": an inversion entry begins with \"i0\".");
-  } else {
-    if (a < 1 || a > 3) return about(entry, ": the axis must be 1 (a), 2 (b) or 3 (c).");
-    if (monoclinic && a != 2)
-      return about(entry, ": in the monoclinic system the axis must be 2 (b, the unique axis).");
-  }
-  if (letter == 'm' || letter == 'g') {
-    if (!quarters_ok(digit(entry, 2)))
-      return about(entry, ": the plane position must be 0, 1 (1/4) or 2 (1/2).");
-    if (letter == 'g' && (digit(entry, 3) < 1 || digit(entry, 3) > 3))
-      return about(entry, ": the glide direction must be 1, 2 or 3.");
-    return std::nullopt;
-  }
-  for (std::size_t i = 2; i <= 4; ++i)
-    if (!quarters_ok(digit(entry, i)))
-      return about(entry, ": each coordinate of the point must be 0, 1 (1/4) or 2 (1/2).");
-  if (a >= 1 && digit(entry, static_cast<std::size_t>(a) + 1) != 0)
-    return about(entry, ": the coordinate along the axis itself must be 0.");
-  return std::nullopt;
-}
 
 // --- The element chains ---------------------------------------------------
 
@@ -220,16 +142,15 @@ Outcome begin_entry(Module1& m, Element e) {
   Integer operations = m.nsym + 1;
   if (e == Element::Centering)
     for (Integer i = 1; i <= m.nc; ++i)
-      if (!m.comm[i].empty() && m.comm[i].front() == 'L') operations -= operations_of(m.comm[i]);
+      if (is_centring(m.comm[i])) operations -= operations_of(m.comm[i]);
   if (operations > kMaxOperations) return Outcome::refused(kTooManyOperations);
   if (m.np > kMaxPositionsBeforeDoubling) return Outcome::refused(kTooManyPositions);
 
   static const char* const requests[] = {"Mirror", "Glide", "Rotation", "Screw", "", "Centering"};
-  static const char* const letters[] = {"m", "g", "r", "s", "i0", "L"};
-  const auto index = static_cast<std::size_t>(e);
-  if (e != Element::Inversion) m.req = requests[index];
+  if (e != Element::Inversion) m.req = requests[static_cast<std::size_t>(e)];
   ++m.nc;
-  m.comm[m.nc] = letters[index];
+  // An inversion centre has no axis to ask for: its axis digit is always 0.
+  m.comm[m.nc] = std::string(1, entry_kind(e).letter) + (e == Element::Inversion ? "0" : "");
   m.mirror = e == Element::Mirror ? 1 : 0;
   m.glide = e == Element::Glide ? 1 : 0;
   m.axis = 0;
@@ -252,7 +173,8 @@ Outcome answer_plane(Module1& m, Integer quarters) {
   Module1 trial = m;
   trial.intersect = static_cast<float>(quarters);
   append_digit(trial, quarters);
-  if (trial.comm[trial.nc].front() == 'g') return commit(m, trial, Outcome::success());
+  if (parse_entry(trial.comm[trial.nc]).element == Element::Glide)
+    return commit(m, trial, Outcome::success());
   return commit(m, trial, apply_last_entry(trial));
 }
 
@@ -283,28 +205,20 @@ void abandon_entry(Module1& m) {
 
 Outcome apply_entry(Module1& m, std::string_view entry) {
   if (auto error = entry_error(entry, is_monoclinic(m))) return Outcome::refused(*error);
-  Element e = Element::Centering;
-  switch (entry.front()) {
-    case 'm': e = Element::Mirror; break;
-    case 'g': e = Element::Glide; break;
-    case 'r': e = Element::Rotation; break;
-    case 's': e = Element::Screw; break;
-    case 'i': e = Element::Inversion; break;
-    default: break;
-  }
+  const ParsedEntry p = parse_entry(entry);
+  const Element e = *p.element;  // a well-formed entry names its element
+  const auto whole = [](float quarters) { return static_cast<Integer>(quarters); };
   Module1 trial = m;
   if (Outcome o = begin_entry(trial, e); !o) return o;
   Dialog d = first_dialog(e, is_monoclinic(trial));
   Outcome outcome;
   while (d != Dialog::None && outcome) {
     switch (d) {
-      case Dialog::Line: answer_axis(trial, digit(entry, 1)); break;
-      case Dialog::Plane: outcome = answer_plane(trial, digit(entry, 2)); break;
-      case Dialog::Glide: outcome = answer_glide(trial, digit(entry, 3)); break;
-      case Dialog::Point:
-        outcome = answer_point(trial, digit(entry, 2), digit(entry, 3), digit(entry, 4));
-        break;
-      case Dialog::Center: outcome = answer_centring(trial, digit(entry, 1)); break;
+      case Dialog::Line: answer_axis(trial, p.axis); break;
+      case Dialog::Plane: outcome = answer_plane(trial, whole(p.intersect)); break;
+      case Dialog::Glide: outcome = answer_glide(trial, p.glide); break;
+      case Dialog::Point: outcome = answer_point(trial, whole(p.x), whole(p.y), whole(p.z)); break;
+      case Dialog::Center: outcome = answer_centring(trial, p.cent); break;
       case Dialog::None: break;
     }
     d = dialog_after(e, d);
@@ -324,7 +238,7 @@ Outcome undo(Module1& m) {
     return Outcome::success();
   }
   Module1 trial = m;
-  if (last.front() == 'L') {
+  if (is_centring(last)) {
     trial.prev = "P";
     trial.cent = 0;
   }

@@ -1,13 +1,13 @@
-// Building a diagram step by step: the command-list grammar, the element
-// chains the dialogs drive, whole entries, Undo, New, the lattice system and
-// the general position. Every operation that can be refused leaves the record
-// exactly as it was and says why.
+// Building a diagram step by step: the element chains the dialogs drive,
+// whole entries, Undo, New, the lattice system and the general position (the
+// entries' grammar is in entry.hpp). Every operation that can be refused
+// leaves the record exactly as it was and says why.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "model/entry.hpp"
 #include "model/module1.hpp"
 
 namespace tessarin {
@@ -29,22 +29,10 @@ inline constexpr const char* kTooManyOperations =
 inline constexpr const char* kTooManyPositions =
     "This diagram cannot hold more equivalent positions (the limit is 128).";
 
-enum class Element { Mirror, Glide, Rotation, Screw, Inversion, Centering };
-
 // The dialogs of the element chains.
 enum class Dialog { None, Line, Plane, Glide, Point, Center };
 
 inline bool is_monoclinic(const Module1& m) { return m.aa > 0.0f; }
-
-// --- Command-list grammar -------------------------------------------------
-
-// Length of a complete entry beginning with `letter`, or 0 for no element.
-std::size_t complete_entry_length(char letter);
-// True when `entry` has all the characters its letter calls for.
-bool entry_complete(std::string_view entry);
-// Why `entry` is not a complete, well-formed entry for the given lattice
-// system, or nothing when it is.
-std::optional<std::string> entry_error(std::string_view entry, bool monoclinic);
 
 // --- The element chains ---------------------------------------------------
 

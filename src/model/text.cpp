@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace tessarin {
@@ -89,6 +90,25 @@ double lenient_number(std::string_view text) {
   else if (result.ec != std::errc())
     value = 0.0;
   return negative ? -value : value;
+}
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::optional<double> strict_number(std::string_view s) {
+  s = trimmed(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  const char first = s.front() == '-' && s.size() > 1 ? s[1] : s.front();
+  if (!(first == '.' || (first >= '0' && first <= '9'))) return std::nullopt;
+  double value = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
 }
 
 std::string shortest_text(float value) {

@@ -1,6 +1,7 @@
 // Number <-> text conversions shared by the dialogs and the export tool.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ namespace tessarin {
 // always "." whatever the locale. A number too large for a double gives an
 // infinity (so callers can refuse it), one too small gives 0.
 double lenient_number(std::string_view text);
+
+// `s` without the blanks and tabs around it.
+std::string_view trimmed(std::string_view s);
+
+// A whole decimal number and nothing else (blanks around it allowed, "." as
+// the decimal point whatever the locale); infinities and NaN are refused.
+std::optional<double> strict_number(std::string_view s);
 
 // Shortest decimal text that reads back to the same single-precision value.
 std::string shortest_text(float value);

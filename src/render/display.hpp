@@ -21,8 +21,10 @@ class CommandListSink {
 void clearwin(DrawingSurface& s, const Module1& m);
 
 // Draws view 1 (ab), 2 (bc) or 3 (ca). Replays the command list into local
-// values, so the pending-element fields of `m` are never touched. With
-// `m.showcommands` = 1 the entries are also handed to `sink`, if given.
+// values, so the pending-element fields of `m` are never touched, and draws
+// complete entries only: an entry whose dialog chain is still open shows
+// nothing. With `m.showcommands` = 1 every entry, complete or not, is also
+// handed to `sink`, if given.
 void display(DrawingSurface& s, const Module1& m, int view, CommandListSink* sink = nullptr);
 
 }  // namespace tessarin

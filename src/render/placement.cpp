@@ -1,9 +1,5 @@
 #include "render/placement.hpp"
 
-#include <cmath>
-#include <string>
-
-#include "model/text.hpp"
 #include "render/axis_symbols.hpp"
 #include "render/inversion.hpp"
 #include "render/planes.hpp"
@@ -11,15 +7,6 @@
 namespace tessarin {
 
 namespace {
-
-float char_value(std::string_view entry, std::size_t i) {
-  if (i >= entry.size()) return 0;
-  return static_cast<float>(lenient_number(entry.substr(i, 1)));
-}
-
-Integer char_integer(std::string_view entry, std::size_t i) {
-  return static_cast<Integer>(std::trunc(char_value(entry, i)));
-}
 
 // Which crystal axis (1 a, 2 b, 3 c) runs along the screen's horizontal and
 // vertical, and along the viewing direction, in each view.
@@ -46,27 +33,6 @@ Integer glide_direction(Integer normal, Integer glide) {
 }
 
 }  // namespace
-
-ParsedEntry parse_entry(std::string_view entry) {
-  ParsedEntry e;
-  const char letter = entry.empty() ? '\0' : entry.front();
-  e.axis = char_integer(entry, 1);
-  if (letter == 'm' || letter == 'g') {
-    e.kind = ParsedEntry::Kind::Plane;
-    e.intersect = char_value(entry, 2);
-    e.glide = char_integer(entry, 3);
-  } else if (letter == 'L') {
-    e.kind = ParsedEntry::Kind::Centring;
-    e.cent = char_integer(entry, 1);
-  } else {
-    e.kind = ParsedEntry::Kind::Point;
-    e.screw = letter == 's' ? 1 : 0;
-    e.x = char_value(entry, 2);
-    e.y = char_value(entry, 3);
-    e.z = char_value(entry, 4);
-  }
-  return e;
-}
 
 PlaneCall plane_call(Integer axis, Integer glide, int view) {
   ViewAxes v{};

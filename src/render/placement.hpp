@@ -2,27 +2,11 @@
 // with which line pattern and which of its coordinates.
 #pragma once
 
-#include <string_view>
-
+#include "model/entry.hpp"
 #include "model/module1.hpp"
 #include "render/drawing_surface.hpp"
 
 namespace tessarin {
-
-// One command entry read the way the views replay it. A missing character
-// reads as 0; a character that is not a number reads as 0 too.
-struct ParsedEntry {
-  enum class Kind { Plane, Centring, Point };
-  Kind kind = Kind::Point;
-  Integer axis = 0;           // plane normal or axis direction 1..3; 0 inversion centre
-  float intersect = 0;        // plane position, quarters
-  Integer glide = 0;          // 0 mirror, 1 and 2 the in-plane directions, 3 diagonal
-  Integer cent = 0;           // centring type
-  Integer screw = 0;          // 1 for a 2₁ screw axis
-  float x = 0, y = 0, z = 0;  // point elements, quarters
-};
-
-ParsedEntry parse_entry(std::string_view entry);
 
 enum class PlaneRoutine { None, Horiz, Vert, Par };
 struct PlaneCall {
@@ -47,7 +31,8 @@ struct PointCall {
 // or c (axis 1..3) through the point (x, y, z) in quarters, in `view`.
 PointCall point_call(Integer axis, float x, float y, float z, int view, float aa);
 
-// Draws one parsed entry into one view.
+// Draws one parsed entry into one view; the composer decides which entries
+// are drawn at all.
 void draw_entry(DrawingSurface& s, const Module1& m, int view, const ParsedEntry& e);
 
 }  // namespace tessarin

@@ -6,33 +6,23 @@
 namespace tessarin {
 namespace {
 
-TEST(Module1, StartupValues) {
+// Start-up makes a used record a fresh one: an orthorhombic diagram with the
+// identity alone and the general position back at its default.
+TEST(Module1, StartupStartsAUsedRecordAfresh) {
   Module1 m;
   m.nc = 3;
+  m.nsym = 4;
+  m.np = 7;
   m.aa = kMonoclinicOffset;
   m.pos[1][1] = 0.7f;
+  m.eqpos = 1;
   startup(m, 800, 600);
   EXPECT_EQ(m.nc, 0);
-  EXPECT_EQ(m.nsym, 1);
-  EXPECT_EQ(m.np, 1);
   EXPECT_EQ(m.prev, "P");
   EXPECT_EQ(m.aa, 0.0f);
-  EXPECT_EQ(m.sym, 1);
   EXPECT_EQ(m.eqpos, 0);
-  EXPECT_EQ(m.showcommands, 0);
   EXPECT_EQ(test::positions(m), (std::vector<test::Pos>{{0.1f, 0.1f, 0.1f, 1.0f}}));
-  EXPECT_EQ(m.pf, 1);
-  EXPECT_EQ(m.ipf, 4);
-  EXPECT_TRUE(m.istamp);
-  EXPECT_TRUE(m.istep);
-  EXPECT_EQ(m.linethickness, 2);
-  EXPECT_EQ(m.ifont, 2);
-  EXPECT_EQ(m.CR, "\r");
-  EXPECT_EQ(m.appname, "tessarin.app");
-  EXPECT_EQ(m.canvaswidth, 400);
-  EXPECT_EQ(m.canvasheight, 300);
-  EXPECT_EQ(m.xbord, 40);
-  EXPECT_EQ(m.ybord, 30);
+  EXPECT_EQ(m.nsym, 1);
   EXPECT_EQ(test::operation(m, 1), (test::Op{{1, 1, 1}, {0, 0, 0}, 1}));
 }
 

@@ -112,9 +112,10 @@ TEST(Display, LaterPlaneErasesTheEarlierOnTheSameLine) {
   EXPECT_EQ(onTop[3], std::make_pair(kNearBlack, 12.0));   // the first dash
 }
 
-// Entries drawing exactly like another: open chains read missing digits as
-// 0, a centring draws nothing, out-of-range digits draw nothing, hidden
-// symbols leave only the frame and the corner box.
+// Entries drawing exactly like another: an entry whose chain is still open
+// draws nothing (even one that would read as a complete mirror), a centring
+// draws nothing, out-of-range digits draw nothing, hidden symbols leave only
+// the frame and the corner box.
 TEST(Display, EntriesThatDrawLikeOthers) {
   struct Case {
     std::vector<std::string> entries;
@@ -122,10 +123,10 @@ TEST(Display, EntriesThatDrawLikeOthers) {
     Integer sym;
   };
   const Case cases[] = {
-      {{"m2"}, {"m20"}, 1},
-      {{"g1"}, {"m10"}, 1},
-      {{"r3"}, {"r3000"}, 1},
-      {{"i0"}, {"i0000"}, 1},
+      {{"m30", "m2"}, {"m30"}, 1},
+      {{"m30", "g21"}, {"m30"}, 1},
+      {{"m30", "r3"}, {"m30"}, 1},
+      {{"m30", "i0"}, {"m30"}, 1},
       {{"L4"}, {}, 1},
       {{"m40", "g214", "r4000", "i5"}, {}, 1},
       {{"i0222"}, {"i0000"}, 1},  // a centre at 1/2 repeats like one at 0
@@ -181,6 +182,32 @@ class Rows final : public CommandListSink {
   void showAndClear() override { calls.push_back("show"); }
   void addRow(const std::string& entry) override { calls.push_back(entry); }
 };
+
+// Symmetry > Screw, axis a answered, the point dialog still open: a repaint
+// draws what was there before the command, in every view, whatever the
+// system (monoclinic screws begin as "s2" with no dialog answered). The
+// command list shows the entry being built as it stands.
+TEST(Display, OpenChainDrawsNothingUntilConfirmed) {
+  for (const bool monoclinic : {false, true}) {
+    SCOPED_TRACE(monoclinic ? "monoclinic" : "orthorhombic");
+    Module1 before = test::screen_record();
+    set_lattice_system(before, monoclinic);
+    ASSERT_TRUE(apply_entry(before, "m20"));
+    before.eqpos = 1;
+    Module1 open = before;
+    ASSERT_TRUE(begin_entry(open, Element::Screw));
+    if (!monoclinic) answer_axis(open, 1);
+    ASSERT_EQ(open.comm[open.nc], monoclinic ? "s2" : "s1");
+    for (int view = 1; view <= 3; ++view)
+      EXPECT_TRUE(same_log(paint(open, view), paint(before, view))) << "view " << view;
+
+    open.showcommands = 1;
+    Rows rows;
+    RecordingSurface s;
+    display(s, open, 1, &rows);
+    EXPECT_EQ(rows.calls, (std::vector<std::string>{"show", "m20", open.comm[open.nc]}));
+  }
+}
 
 TEST(Display, CommandListWindowOnlyForTheDeveloperSwitch) {
   Module1 m = with_entries({"m10", "L3"});

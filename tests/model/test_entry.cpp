@@ -1,0 +1,85 @@
+// Reading command entries, complete or still growing.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "model/entry.hpp"
+
+namespace tessarin {
+namespace {
+
+TEST(Entry, ReadsEveryKindWholeOrStillGrowing) {
+  using K = ParsedEntry::Kind;
+  using E = Element;
+  struct Row {
+    const char* entry;
+    std::optional<Element> element;
+    K kind;
+    bool complete;
+    Integer axis;
+    float intersect;
+    Integer glide, cent, screw;
+    float x, y, z;
+  };
+  const Row rows[] = {
+      {"m10", E::Mirror, K::Plane, true, 1, 0, 0, 0, 0, 0, 0, 0},
+      {"m22", E::Mirror, K::Plane, true, 2, 2, 0, 0, 0, 0, 0, 0},
+      {"m2", E::Mirror, K::Plane, false, 2, 0, 0, 0, 0, 0, 0, 0},  // monoclinic, just begun
+      {"m", E::Mirror, K::Plane, false, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"g213", E::Glide, K::Plane, true, 2, 1, 3, 0, 0, 0, 0, 0},
+      {"g21", E::Glide, K::Plane, false, 2, 1, 0, 0, 0, 0, 0, 0},  // waits for the direction
+      {"r3210", E::Rotation, K::Point, true, 3, 0, 0, 0, 0, 2, 1, 0},
+      {"r3", E::Rotation, K::Point, false, 3, 0, 0, 0, 0, 0, 0, 0},
+      {"s2102", E::Screw, K::Point, true, 2, 0, 0, 0, 1, 1, 0, 2},
+      {"s1", E::Screw, K::Point, false, 1, 0, 0, 0, 1, 0, 0, 0},
+      {"s2", E::Screw, K::Point, false, 2, 0, 0, 0, 1, 0, 0, 0},  // monoclinic, just begun
+      {"i0111", E::Inversion, K::Point, true, 0, 0, 0, 0, 0, 1, 1, 1},
+      {"i0", E::Inversion, K::Point, false, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"L5", E::Centering, K::Centring, true, 5, 0, 0, 5, 0, 0, 0, 0},
+      {"L", E::Centering, K::Centring, false, 0, 0, 0, 0, 0, 0, 0, 0},
+      // Not what the dialogs write: other characters read as 0, and only the
+      // exact length counts as complete.
+      {"r1x2", E::Rotation, K::Point, false, 1, 0, 0, 0, 0, 0, 2, 0},
+      {"m105", E::Mirror, K::Plane, false, 1, 0, 5, 0, 0, 0, 0, 0},
+      {"x1000", std::nullopt, K::Point, false, 1, 0, 0, 0, 0, 0, 0, 0},
+      {"", std::nullopt, K::Point, false, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string("\"") + r.entry + "\"");
+    const ParsedEntry e = parse_entry(r.entry);
+    EXPECT_EQ(e.element, r.element);
+    EXPECT_EQ(e.kind, r.kind);
+    EXPECT_EQ(e.complete, r.complete);
+    EXPECT_EQ(entry_complete(r.entry), r.complete);
+    EXPECT_EQ(e.axis, r.axis);
+    EXPECT_EQ(e.intersect, r.intersect);
+    EXPECT_EQ(e.glide, r.glide);
+    EXPECT_EQ(e.cent, r.cent);
+    EXPECT_EQ(e.screw, r.screw);
+    EXPECT_EQ(e.x, r.x);
+    EXPECT_EQ(e.y, r.y);
+    EXPECT_EQ(e.z, r.z);
+  }
+}
+
+// Each kind is found by its letter and by its element, and its example is a
+// complete entry of that kind that an orthorhombic diagram accepts.
+TEST(Entry, KindTableIsConsistent) {
+  for (const EntryKind& k : kEntryKinds) {
+    SCOPED_TRACE(k.example);
+    EXPECT_EQ(entry_kind(k.letter), &k);
+    EXPECT_EQ(&entry_kind(k.element), &k);
+    EXPECT_EQ(complete_entry_length(k.letter), k.length);
+    const ParsedEntry e = parse_entry(k.example);
+    EXPECT_EQ(e.element, k.element);
+    EXPECT_TRUE(e.complete);
+    const auto error = entry_error(k.example, false);
+    EXPECT_FALSE(error.has_value()) << *error;
+  }
+  EXPECT_EQ(entry_kind('x'), nullptr);
+  EXPECT_EQ(complete_entry_length('x'), 0u);
+}
+
+}  // namespace
+}  // namespace tessarin
