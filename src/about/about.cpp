@@ -2,55 +2,59 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMainWindow>
 #include <QPalette>
 #include <QPixmap>
-#include <QPointer>
 
 #include "about/about_text.hpp"
+#include "about/pictures.hpp"
 #include "about/window_download.hpp"
 #include "about/window_intro.hpp"
-#include "shell/application.hpp"
-#include "shell/pictures.hpp"
-
-#ifndef TESSARIN_WEBSOURCE
-#error "TESSARIN_WEBSOURCE (the download page, ending in /) is set by the build"
-#endif
+#include "tessarin/version.hpp"
 
 namespace tessarin {
 
-namespace {
-QPointer<WindowIntro> theIntro;
-QPointer<WindowDownload> theUpdateWindow;
-}  // namespace
-
 bool darkAppearance() { return is_dark_palette(QGuiApplication::palette()); }
 
-void about() {
-  Module1& m = state();
-  m.version = kVersion;
-  m.websource = TESSARIN_WEBSOURCE;
+AboutWindows::AboutWindows(Module1& record, const UpdateServices& services, QMainWindow* mainWindow,
+                           std::function<void()> showMainWindow)
+    : record_(record),
+      services_(services),
+      main_(mainWindow),
+      showMain_(std::move(showMainWindow)) {}
+
+// Both are the main window's children, but may outlive it when it is not.
+AboutWindows::~AboutWindows() {
+  delete intro_.data();
+  delete update_.data();
+}
+
+void AboutWindows::about() {
+  record_.version = kVersion;
+  record_.websource = kWebSource;
   if (QGuiApplication::windowIcon().isNull() && !applicationPicture().isNull())
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(applicationPicture())));
 
-  if (!theIntro) theIntro = new WindowIntro(mainWindow());
-  theIntro->setTexts(help_text(m.CR), credit_text(m.version, m.CR, darkAppearance()));
-  theIntro->show();
-  theIntro->raise();
-  theIntro->activateWindow();
+  if (!intro_) intro_ = new WindowIntro(main_, showMain_);
+  intro_->setTexts(help_text(record_.CR),
+                   credit_text(record_.version, record_.CR, darkAppearance()));
+  intro_->show();
+  intro_->raise();
+  intro_->activateWindow();
 }
 
-void showUpdateWindow() {
-  if (theUpdateWindow) {
-    theUpdateWindow->show();
-    theUpdateWindow->raise();
-    theUpdateWindow->activateWindow();
+void AboutWindows::showUpdateWindow() {
+  if (update_) {
+    update_->show();
+    update_->raise();
+    update_->activateWindow();
     return;
   }
-  theUpdateWindow = new WindowDownload(mainWindow());
-  theUpdateWindow->Event_Opening();
+  update_ = new WindowDownload(main_, record_, services_);
+  update_->Event_Opening();
 }
 
-WindowIntro* introWindow() { return theIntro.data(); }
-WindowDownload* updateWindow() { return theUpdateWindow.data(); }
+WindowIntro* AboutWindows::introWindow() const { return intro_.data(); }
+WindowDownload* AboutWindows::updateWindow() const { return update_.data(); }
 
 }  // namespace tessarin

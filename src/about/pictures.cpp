@@ -1,4 +1,4 @@
-#include "shell/pictures.hpp"
+#include "about/pictures.hpp"
 
 // Resources compiled into a static library are not registered on their own.
 static void registerPictures() { Q_INIT_RESOURCE(resources); }

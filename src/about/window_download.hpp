@@ -7,6 +7,9 @@
 #include <chrono>
 #include <functional>
 
+#include "about/http_client.hpp"
+#include "model/module1.hpp"
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -15,25 +18,29 @@ class QPushButton;
 namespace tessarin {
 
 class HttpClient;
-class Window1;
 
 // What the update window needs from the system, replaceable for tests.
 struct UpdateServices {
-  std::chrono::milliseconds versionLimit{30000};   // the whole version request
-  std::chrono::milliseconds downloadLimit{60000};  // silence during the download
+  std::chrono::milliseconds versionLimit{30000};                  // the whole version request
+  std::chrono::milliseconds downloadLimit{60000};                 // silence during the download
+  std::chrono::milliseconds downloadDeadline{kDownloadDeadline};  // the whole download
+  qint64 maxArchiveBytes{kMaxArchiveBytes};
   std::function<bool()> networkAvailable;
   std::function<QString()> desktopFolder;
   // Opens a file with its default application; false when nothing opened it.
   std::function<bool(const QString& path)> openFile;
 };
 
-// The services in use: the system's own unless a test replaced them.
-UpdateServices& updateServices();
+// The system's own: network state, the desktop folder, the default
+// application of a file.
+UpdateServices systemUpdateServices();
 
 class WindowDownload : public QDialog {
   Q_OBJECT
  public:
-  explicit WindowDownload(Window1* mainWindow);
+  // Checks the version of `record` (its `version`, `websource`, `appname`)
+  // through `services`, placed over `mainWindow`.
+  WindowDownload(QWidget* mainWindow, const Module1& record, const UpdateServices& services);
 
   // Places and shows the window, then checks the version online.
   void Event_Opening();
@@ -62,7 +69,9 @@ class WindowDownload : public QDialog {
   void setMessage(const QString& text);
   void endDownload();
 
-  Window1* main_;
+  QWidget* main_;
+  const Module1& record_;
+  const UpdateServices& services_;
   bool checking_ = false;
   bool closeAfterCheck_ = false;
 };

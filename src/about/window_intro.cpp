@@ -2,14 +2,14 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 
 #include "about/about_text.hpp"
-#include "about/fitted_label.hpp"
-#include "entry/controls.hpp"
-#include "shell/pictures.hpp"
-#include "shell/window1.hpp"
+#include "about/pictures.hpp"
+#include "widgets/controls.hpp"
+#include "widgets/fitted_label.hpp"
 
 namespace tessarin {
 
@@ -38,10 +38,11 @@ class PictureCanvas final : public QWidget {
 
 }  // namespace
 
-WindowIntro::WindowIntro(Window1* mainWindow)
+WindowIntro::WindowIntro(QMainWindow* mainWindow, std::function<void()> showMainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      main_(mainWindow) {
+      main_(mainWindow),
+      showMain_(std::move(showMainWindow)) {
   setObjectName(QStringLiteral("WindowIntro"));
   setWindowTitle(QStringLiteral("Tessarin Diagrams"));
   setFixedSize(kWidth, kHeight);
@@ -93,7 +94,9 @@ void WindowIntro::Event_Opening() {
   if (!main_) return;
   // Over the main window even while it is still hidden.
   const QRect frame = main_->geometry();
-  const QSize content = main_->contentSize();
+  // The content area below the menu bar is the window size the program uses.
+  const QWidget* central = main_->centralWidget();
+  const QSize content = central ? central->size() : main_->size();
   move(centred_edge(frame.x(), content.width(), kWidth),
        centred_edge(frame.y(), content.height(), kHeight));
 }
@@ -112,7 +115,7 @@ void WindowIntro::changeEvent(QEvent* event) {
 }
 
 void WindowIntro::PushButton1_Pressed() {
-  if (main_) showMainWindow(*main_);
+  if (showMain_) showMain_();
   dismissedByOk_ = true;
   close();
 }
@@ -125,18 +128,10 @@ void WindowIntro::closeEvent(QCloseEvent* event) {
   // Where the menu bar lives in the main window, a hidden main window would
   // leave the program running with nothing on screen and no way back: closing
   // the intro then opens the main window, as OK does.
-  if (!dismissedByOk_ && main_ && !main_->isVisible() && !main_->menuBar()->isNativeMenuBar())
-    showMainWindow(*main_);
+  if (!dismissedByOk_ && main_ && !main_->isVisible() && !main_->menuBar()->isNativeMenuBar() &&
+      showMain_)
+    showMain_();
   // Not QDialog's handler: it would route the close through reject().
   event->accept();
 }
-
-void showMainWindow(Window1& window) {
-  const QSize content = window.contentSize();
-  window.show();
-  if (window.contentSize() != content) window.setContentSize(content.width(), content.height());
-  window.raise();
-  window.activateWindow();
-}
-
 }  // namespace tessarin

@@ -2,18 +2,20 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
+class QMainWindow;
 class QPushButton;
 
 namespace tessarin {
 
-class Window1;
-
 class WindowIntro : public QDialog {
   Q_OBJECT
  public:
-  explicit WindowIntro(Window1* mainWindow);
+  // Opens over `mainWindow` (which may still be hidden); OK calls
+  // `showMainWindow`.
+  WindowIntro(QMainWindow* mainWindow, std::function<void()> showMainWindow);
 
   // The texts that `about` fills in, with "\r" line breaks.
   void setTexts(const std::string& help, const std::string& credit);
@@ -40,13 +42,9 @@ class WindowIntro : public QDialog {
   void reject() override;  // Escape closes like the close button
 
  private:
-  Window1* main_;
+  QMainWindow* main_;
+  std::function<void()> showMain_;
   bool dismissedByOk_ = false;
 };
-
-// Shows the main window and brings it to the front. On its first showing the
-// window manager's layout may change the content area; it keeps the size it
-// was given while hidden.
-void showMainWindow(Window1& window);
 
 }  // namespace tessarin

@@ -1,7 +1,6 @@
 #include "entry/choice_dialog.hpp"
 
-#include "entry/controls.hpp"
-#include "shell/application.hpp"
+#include "widgets/controls.hpp"
 
 namespace tessarin {
 
@@ -14,7 +13,7 @@ ChoiceDialog::ChoiceDialog(EntryChain& chain, const char* objectName, const QStr
 std::array<QRadioButton*, 3> ChoiceDialog::addChoices(QRect group, int top,
                                                       const std::array<Choice, 3>& choices,
                                                       QRect ok) {
-  GroupBox1 = makeGroup(this, "GroupBox1", QString::fromStdString(state().req), group.x(),
+  GroupBox1 = makeGroup(this, "GroupBox1", QString::fromStdString(chain_.record().req), group.x(),
                         group.y(), group.width(), group.height());
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const Choice& c = choices[i];

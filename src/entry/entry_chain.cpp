@@ -7,9 +7,7 @@
 #include "entry/window_line.hpp"
 #include "entry/window_plane.hpp"
 #include "entry/window_point.hpp"
-#include "platform/prompts.hpp"
-#include "shell/application.hpp"
-#include "shell/window1.hpp"
+#include "widgets/prompts.hpp"
 
 namespace tessarin {
 
@@ -38,29 +36,28 @@ void ElementDialog::reject() { close(); }
 
 void EntryChain::start(Element e) {
   abandon();
-  Module1& m = state();
-  if (const Outcome o = begin_entry(m, e); !o) {
-    prompts().inform(&window_, QString::fromStdString(o.message));
+  if (const Outcome o = begin_entry(record_, e); !o) {
+    prompts_.inform(parent_, QString::fromStdString(o.message));
     return;
   }
   element_ = e;
-  show(first_dialog(e, is_monoclinic(m)));
+  show(first_dialog(e, is_monoclinic(record_)));
 }
 
 void EntryChain::abandon() {
   if (!dialog_) return;
   ElementDialog* d = dialog_.data();
   dialog_.clear();
-  abandon_entry(state());
+  abandon_entry(record_);
   d->finish();
-  window_.refresh();  // the unfinished entry may have been drawn
+  refresh();  // the unfinished entry may have been drawn
 }
 
 void EntryChain::closedByUser(ElementDialog* dialog) {
   if (dialog != dialog_.data()) return;
   dialog_.clear();
-  abandon_entry(state());
-  window_.refresh();
+  abandon_entry(record_);
+  refresh();
 }
 
 void EntryChain::show(Dialog d) {
@@ -84,39 +81,39 @@ void EntryChain::advance(Dialog from, const Outcome& outcome) {
   dialog_.clear();
   if (!outcome) {
     // The diagram cannot hold the result: nothing of the step stays.
-    abandon_entry(state());
+    abandon_entry(record_);
     if (current) current->finish();
-    prompts().inform(&window_, QString::fromStdString(outcome.message));
-    window_.refresh();
+    prompts_.inform(parent_, QString::fromStdString(outcome.message));
+    refresh();
     return;
   }
   const Dialog next = dialog_after(element_, from);
   if (next == Dialog::None)
-    window_.refresh();
+    refresh();
   else
     show(next);
   if (current) current->finish();
 }
 
 void EntryChain::axisChosen(Integer axis) {
-  answer_axis(state(), axis);
+  answer_axis(record_, axis);
   advance(Dialog::Line, Outcome::success());
 }
 
 void EntryChain::planeChosen(Integer quarters) {
-  advance(Dialog::Plane, answer_plane(state(), quarters));
+  advance(Dialog::Plane, answer_plane(record_, quarters));
 }
 
 void EntryChain::glideChosen(Integer direction) {
-  advance(Dialog::Glide, answer_glide(state(), direction));
+  advance(Dialog::Glide, answer_glide(record_, direction));
 }
 
 void EntryChain::pointChosen(Integer x, Integer y, Integer z) {
-  advance(Dialog::Point, answer_point(state(), x, y, z));
+  advance(Dialog::Point, answer_point(record_, x, y, z));
 }
 
 void EntryChain::centringChosen(Integer cent) {
-  advance(Dialog::Center, answer_centring(state(), cent));
+  advance(Dialog::Center, answer_centring(record_, cent));
 }
 
 }  // namespace tessarin

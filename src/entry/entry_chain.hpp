@@ -5,13 +5,14 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
 #include "model/construction.hpp"
 
 namespace tessarin {
 
-class Window1;
 class EntryChain;
+class Prompts;
 
 // Base of the chain's dialogs: closing one with its close box (or Escape)
 // abandons the chain.
@@ -33,7 +34,13 @@ class ElementDialog : public QDialog {
 
 class EntryChain {
  public:
-  explicit EntryChain(Window1& window) : window_(window) {}
+  // Edits `record`; tells the user through `prompts` (over `parent`) why a
+  // step is refused; calls `refresh` when the views must be redrawn.
+  EntryChain(Module1& record, Prompts& prompts, QWidget* parent, std::function<void()> refresh)
+      : record_(record), prompts_(prompts), parent_(parent), refresh_(std::move(refresh)) {}
+
+  // The record the chain edits; its dialogs read their questions from it.
+  const Module1& record() const { return record_; }
 
   // A Symmetry menu command: abandons any open chain, then starts the entry
   // (or says why the diagram cannot take another step) and shows the first
@@ -60,7 +67,14 @@ class EntryChain {
   void show(Dialog d);
   void advance(Dialog from, const Outcome& outcome);
 
-  Window1& window_;
+  void refresh() const {
+    if (refresh_) refresh_();
+  }
+
+  Module1& record_;
+  Prompts& prompts_;
+  QWidget* parent_;
+  std::function<void()> refresh_;
   Element element_ = Element::Mirror;
   QPointer<ElementDialog> dialog_;
 };

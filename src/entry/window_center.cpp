@@ -1,14 +1,13 @@
 #include "entry/window_center.hpp"
 
-#include "entry/controls.hpp"
-#include "shell/application.hpp"
+#include "widgets/controls.hpp"
 
 namespace tessarin {
 
 WindowCenter::WindowCenter(EntryChain& chain)
     : ElementDialog(chain, QStringLiteral("Select Centering"), 350, 130) {
   setObjectName(QStringLiteral("WindowCenter"));
-  const Module1& m = state();
+  const Module1& m = chain_.record();
   Label1 = makeLabel(this, "Label1", QStringLiteral("Which type of lattice centering?"), 25, 13,
                      317, 20);
   GroupBox1 = makeGroup(this, "GroupBox1", QString::fromStdString(m.req), 20, 37, 310, 50);

@@ -1,13 +1,12 @@
 #include "entry/window_glide.hpp"
 
-#include "entry/controls.hpp"
-#include "shell/application.hpp"
+#include "widgets/controls.hpp"
 
 namespace tessarin {
 
 WindowGlide::WindowGlide(EntryChain& chain)
     : ChoiceDialog(chain, "WindowGlide", QStringLiteral("Select Glide"), 325, 130) {
-  const Integer axis = state().axis;
+  const Integer axis = chain_.record().axis;
   // The first two buttons name the two cell axes that lie in the plane.
   const char* first = axis == 1 ? "b" : "a";
   const char* second = axis == 3 ? "b" : "c";

@@ -2,12 +2,10 @@
 
 #include <QLineEdit>
 
-#include "entry/controls.hpp"
 #include "model/construction.hpp"
 #include "model/text.hpp"
-#include "platform/prompts.hpp"
-#include "shell/application.hpp"
-#include "shell/window1.hpp"
+#include "widgets/controls.hpp"
+#include "widgets/prompts.hpp"
 
 namespace tessarin {
 
@@ -20,10 +18,12 @@ QLineEdit* makeField(QWidget* window, const char* name, int x, int y) {
 }
 }  // namespace
 
-WindowLocation::WindowLocation(Window1& window)
+WindowLocation::WindowLocation(Module1& record, Prompts& prompts, std::function<void()> refresh)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinMaxButtonsHint | Qt::CustomizeWindowHint),
-      window_(window) {
+      record_(record),
+      prompts_(prompts),
+      refresh_(std::move(refresh)) {
   setObjectName(QStringLiteral("WindowLocation"));
   setWindowTitle(QStringLiteral("Select Point"));
   setFixedSize(325, 150);
@@ -58,10 +58,12 @@ WindowLocation::WindowLocation(Window1& window)
 }
 
 void WindowLocation::Event_Opening() {
-  const Module1& m = state();
+  const Module1& m = record_;
   textfield1->setText(QString::fromStdString(shortest_text(m.pos[1][1])));
   textfield2->setText(QString::fromStdString(shortest_text(m.pos[2][1])));
   textfield3->setText(QString::fromStdString(shortest_text(m.pos[3][1])));
+  // Typing replaces the old value instead of running on after it.
+  for (QLineEdit* field : {textfield1, textfield2, textfield3}) field->selectAll();
 }
 
 void WindowLocation::PushButton2_Pressed() {
@@ -70,16 +72,29 @@ void WindowLocation::PushButton2_Pressed() {
 }
 
 void WindowLocation::PushButton1_Pressed() {
-  const auto value = [](const QLineEdit* field) {
-    return lenient_number(field->text().toStdString());
-  };
-  const Outcome o =
-      set_general_position(state(), value(textfield1), value(textfield2), value(textfield3));
-  if (!o) {
-    prompts().inform(this, QString::fromStdString(o.message));
-    return;  // nothing changed; the typed values stay for correcting
+  // A field that is not a number is refused by name: read as 0 it would put
+  // the point on a special position without a word.
+  double v[3] = {};
+  const std::pair<QLineEdit*, const char*> fields[] = {
+      {textfield1, "x"}, {textfield2, "y"}, {textfield3, "z"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto number = strict_number(fields[i].first->text().toStdString());
+    if (!number) {
+      prompts_.inform(
+          this,
+          QStringLiteral("%1 must be a number such as 0.1").arg(QLatin1String(fields[i].second)));
+      fields[i].first->setFocus();
+      fields[i].first->selectAll();
+      return;  // nothing changed; the typed values stay for correcting
+    }
+    v[i] = *number;
   }
-  window_.refresh();
+  const Outcome o = set_general_position(record_, v[0], v[1], v[2]);
+  if (!o) {
+    prompts_.inform(this, QString::fromStdString(o.message));
+    return;
+  }
+  if (refresh_) refresh_();
   close();
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+
+#include "model/module1.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -9,12 +12,14 @@ class QPushButton;
 
 namespace tessarin {
 
-class Window1;
+class Prompts;
 
 class WindowLocation : public QDialog {
   Q_OBJECT
  public:
-  explicit WindowLocation(Window1& window);
+  // Sets the general position of `record`, telling the user through
+  // `prompts` what it refuses, and calls `refresh` once it has changed.
+  WindowLocation(Module1& record, Prompts& prompts, std::function<void()> refresh);
 
   void Event_Opening();
   void PushButton1_Pressed();  // OK
@@ -32,7 +37,9 @@ class WindowLocation : public QDialog {
   QPushButton* PushButton2;
 
  private:
-  Window1& window_;
+  Module1& record_;
+  Prompts& prompts_;
+  std::function<void()> refresh_;
 };
 
 }  // namespace tessarin

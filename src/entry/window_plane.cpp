@@ -1,7 +1,6 @@
 #include "entry/window_plane.hpp"
 
-#include "entry/controls.hpp"
-#include "shell/application.hpp"
+#include "widgets/controls.hpp"
 
 namespace tessarin {
 
@@ -16,10 +15,10 @@ QString axisLetter(Integer axis) {
 
 WindowPlane::WindowPlane(EntryChain& chain)
     : ChoiceDialog(chain, "WindowPlane", QStringLiteral("Select Plane"), 325, 130) {
-  Label1 = makeLabel(
-      this, "Label1",
-      QStringLiteral("What is the fractional coordinate along axis ") + axisLetter(state().axis),
-      17, 3, 317, 20);
+  Label1 = makeLabel(this, "Label1",
+                     QStringLiteral("What is the fractional coordinate along axis ") +
+                         axisLetter(chain_.record().axis),
+                     17, 3, 317, 20);
   Label2 = makeLabel(this, "Label2", QStringLiteral("for the intersection of the plane?"), 15, 21,
                      224, 20);
   const auto buttons = addChoices({50, 43, 203, 50}, 64,

@@ -1,14 +1,13 @@
 #include "entry/window_point.hpp"
 
-#include "entry/controls.hpp"
-#include "shell/application.hpp"
+#include "widgets/controls.hpp"
 
 namespace tessarin {
 
 WindowPoint::WindowPoint(EntryChain& chain)
     : ElementDialog(chain, QStringLiteral("Select Point"), 350, 200) {
   setObjectName(QStringLiteral("WindowPoint"));
-  const Module1& m = state();
+  const Module1& m = chain_.record();
   Label1 =
       makeLabel(this, "Label1", QStringLiteral("What are the fractional coordinates of the point?"),
                 9, 5, 341, 20);

@@ -30,11 +30,19 @@ class OutputDialogs {
   virtual void report(QWidget* parent, const QString& message) = 0;
 };
 
-// The dialogs in use: Qt's own unless a test installed others.
-OutputDialogs& outputDialogs();
+// Qt's own dialogs. The save dialog opens where the user saved last in this
+// run, else in the pictures folder.
+class QtOutputDialogs final : public OutputDialogs {
+ public:
+  QString saveFileName(QWidget* parent, const QString& mimeType,
+                       const QString& proposedName) override;
+  bool pageSetup(QWidget* parent, QPrinter& printer) override;
+  bool print(QWidget* parent, QPrinter& printer) override;
+  void report(QWidget* parent, const QString& message) override;
 
-// Installs `d` (not owned) for the rest of the run, or Qt's dialogs again
-// with nullptr.
-void setOutputDialogs(OutputDialogs* d);
+ private:
+  QString folder() const;
+  QString folder_;
+};
 
 }  // namespace tessarin

@@ -23,13 +23,10 @@ struct PrintOutcome {
   QStringList messages;    // what the user was told went wrong
 };
 
-// The menu command: works on the program's state and main window.
-void printer();
-
-// The same for a main window of `window` size: page setup (starting from
+// For a main window of `window` size: page setup (starting from
 // `m.psettings`, which it then replaces), print dialog, and the ab, bc and ca
-// views on pages 1, 2 and 3. Puts the screen geometry back with `pf` = 1 and
-// calls `refresh` when pages were drawn.
+// views on pages 1, 2 and 3, drawn from a copy of `m` at the page's size so
+// that only `psettings` changes. Calls `refresh` when pages were drawn.
 PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
                      const std::function<void()>& refresh);
 

@@ -24,13 +24,11 @@ struct SaveOutcome {
   QStringList messages;           // what the user was told went wrong
 };
 
-// The menu command: works on the program's state and main window.
-void saveplot();
-
-// The same for a main window of `window` size: draws the ab, bc and ca views
-// into three pictures, asks for a file for each, writes those accepted, then
-// puts the screen geometry back with `pf` = 1 and calls `refresh`.
-SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
+// For a main window of `window` size: draws the ab, bc and ca views of `m`
+// into three pictures (from a copy of `m` at the saving size, so the windows
+// keep drawing the screen's), asks for a file for each, writes those
+// accepted, then calls `refresh`.
+SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
                      const std::function<void()>& refresh);
 
 }  // namespace tessarin

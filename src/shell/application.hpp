@@ -1,22 +1,34 @@
-// The process-wide diagram state and the application's start-up.
+// The running program: it owns the one diagram record, the system's services
+// and the main window, and hands the first two to the windows it creates.
 #pragma once
 
+#include "about/window_download.hpp"
 #include "model/module1.hpp"
+#include "output/output_dialogs.hpp"
+#include "shell/services.hpp"
+#include "shell/window1.hpp"
+#include "widgets/prompts.hpp"
 
 namespace tessarin {
 
-class Window1;
+class Application {
+ public:
+  // Creates the main window hidden; `open` runs the start-up.
+  Application();
 
-// The one state record of the running program.
-Module1& state();
+  // The opening handler: start-up values and the intro (which shows the main
+  // window); with `showCommands`, the developer's "Symmetry Operations" list.
+  void open(bool showCommands);
 
-// The main window, once created (nullptr before).
-Window1* mainWindow();
-void setMainWindow(Window1* window);
+  Module1& record() { return record_; }
+  Window1& mainWindow() { return window_; }
 
-// The opening handler: check marks, start-up values, geometry from the main
-// window's content size, a repaint, and finally the intro (or, without one,
-// the main window itself).
-void openApplication(Window1& window);
+ private:
+  Module1 record_;
+  DialogPrompts prompts_;
+  QtOutputDialogs outputDialogs_;
+  UpdateServices update_ = systemUpdateServices();
+  Window1 window_;
+};
 
 }  // namespace tessarin

@@ -3,17 +3,17 @@
 #include <QImage>
 #include <QPainter>
 
+#include "about/pictures.hpp"
 #include "platform/painter_surface.hpp"
 #include "render/display.hpp"
-#include "shell/application.hpp"
 #include "shell/key_fit.hpp"
-#include "shell/pictures.hpp"
 #include "shell/window1.hpp"
 #include "shell/window_debug.hpp"
 
 namespace tessarin {
 
-ViewCanvas::ViewCanvas(int view, QWidget* parent) : QWidget(parent), view_(view) {
+ViewCanvas::ViewCanvas(int view, Window1& owner, QWidget* parent)
+    : QWidget(parent), view_(view), owner_(owner) {
   // Painting is a canvas's only behaviour: no focus, no input.
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -30,18 +30,15 @@ void ViewCanvas::paintEvent(QPaintEvent*) {
 void ViewCanvas::Canvas_Paint() {
   QPainter painter(this);
   PainterSurface surface(painter);
-  Module1& m = state();
+  const Module1& m = owner_.record();
   clearwin(surface, m);
-  Window1* window = mainWindow();
-  display(surface, m, view_, m.showcommands == 1 && window ? &window->commandList() : nullptr);
+  display(surface, m, view_, m.showcommands == 1 ? &owner_.commandList() : nullptr);
 }
 
 void ViewCanvas::Canvas4_Paint() {
   const QImage& key = keyPicture();
   if (key.isNull()) return;  // no key shipped: the canvas stays blank
-  const Window1* window = mainWindow();
-  if (window == nullptr) return;
-  const QSize content = window->contentSize();
+  const QSize content = owner_.contentSize();
   const KeyRect r = fit_key(content.width(), content.height());
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);

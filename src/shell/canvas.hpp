@@ -5,11 +5,13 @@
 
 namespace tessarin {
 
+class Window1;
+
 class ViewCanvas : public QWidget {
   Q_OBJECT
  public:
   // view 1, 2, 3 draw the ab, bc, ca projections; 4 is the key canvas.
-  ViewCanvas(int view, QWidget* parent);
+  ViewCanvas(int view, Window1& owner, QWidget* parent);
   int view() const { return view_; }
 
  protected:
@@ -20,6 +22,7 @@ class ViewCanvas : public QWidget {
   void Canvas4_Paint();
 
   int view_;
+  Window1& owner_;
 };
 
 }  // namespace tessarin

@@ -3,23 +3,18 @@
 #include <QStringList>
 
 #include "shell/application.hpp"
-#include "shell/window1.hpp"
+#include "tessarin/version.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarin"));
-  QApplication::setApplicationVersion(QStringLiteral("3.30"));
+  QApplication::setApplicationVersion(QString::fromLatin1(tessarin::kVersionNumber));
   // Lets docks and task bars match the window to the installed desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("tessarin"));
 
-  tessarin::Window1 window;  // created hidden; start-up shows it
-  tessarin::openApplication(window);
-
+  tessarin::Application tessarin;  // the main window is created hidden
   // Developer switch: list the raw command entries in "Symmetry Operations"
   // as the views replay them.
-  if (QApplication::arguments().contains(QStringLiteral("--show-commands"))) {
-    tessarin::state().showcommands = 1;
-    window.refresh();
-  }
+  tessarin.open(QApplication::arguments().contains(QStringLiteral("--show-commands")));
   return QApplication::exec();
 }

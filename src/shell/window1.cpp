@@ -12,12 +12,12 @@
 #include "entry/window_location.hpp"
 #include "output/printer.hpp"
 #include "output/saveplot.hpp"
-#include "platform/prompts.hpp"
 #include "shell/application.hpp"
 #include "shell/canvas.hpp"
 #include "shell/menu.hpp"
 #include "shell/window_debug.hpp"
 #include "shell/window_preferences.hpp"
+#include "widgets/prompts.hpp"
 
 namespace tessarin {
 
@@ -43,8 +43,8 @@ class ContentArea final : public QWidget {
 
 }  // namespace
 
-Window1::Window1(QWidget* parent) : QMainWindow(parent) {
-  setMainWindow(this);
+Window1::Window1(Module1& record, const Services& services, QWidget* parent)
+    : QMainWindow(parent), record_(record), services_(services) {
   setObjectName(QStringLiteral("Window1"));
   setWindowTitle(QStringLiteral("Tessarin"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -67,11 +67,13 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent) {
   const QRect rects[] = {
       {0, 0, 400, 300}, {400, 0, 400, 300}, {400, 300, 400, 300}, {0, 300, 400, 300}};
   for (int i = 0; i < 4; ++i) {
-    canvases_[static_cast<std::size_t>(i)] = new ViewCanvas(i + 1, content_);
+    canvases_[static_cast<std::size_t>(i)] = new ViewCanvas(i + 1, *this, content_);
     canvases_[static_cast<std::size_t>(i)]->setGeometry(rects[i]);
   }
 
-  chain_ = std::make_unique<EntryChain>(*this);
+  chain_ = std::make_unique<EntryChain>(record_, services_.prompts, this, [this] { refresh(); });
+  about_ =
+      std::make_unique<AboutWindows>(record_, services_.update, this, [this] { showAndRaise(); });
   AddMenuHandlers();
   setContentSize(kStartWidth, kStartHeight);
 }
@@ -79,47 +81,53 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent) {
 Window1::~Window1() {
   chain_->abandon();  // an open element dialog goes with the window
   delete debug_;
-  if (location_) delete location_.data();
-  if (mainWindow() == this) setMainWindow(nullptr);
+  delete location_.data();
+  delete preferences_.data();
 }
 
 void Window1::AddMenuHandlers() {
-  using Handler = void (Window1::*)();
-  static const std::pair<const char*, Handler> handlers[] = {
-      {"FileUndo", &Window1::FileUndo},
-      {"FileNew", &Window1::FileNew},
-      {"FilePrint", &Window1::FilePrint},
-      {"FileSavePlot", &Window1::FileSavePlot},
-      {"FileCheck", &Window1::FileCheck},
-      {"FileAbout", &Window1::FileAbout},
-      {"FileQuit", &Window1::FileQuit},
-      {"SymmetryMirror", &Window1::SymmetryMirror},
-      {"SymmetryGlide", &Window1::SymmetryGlide},
-      {"SymmetryRotation", &Window1::SymmetryRotation},
-      {"SymmetryScrew", &Window1::SymmetryScrew},
-      {"SymmetryInversion", &Window1::SymmetryInversion},
-      {"SymmetryLatticecentering", &Window1::SymmetryLatticecentering},
-      {"SymmetryMonoclinic", &Window1::SymmetryMonoclinic},
-      {"SymmetryOrthorhombic", &Window1::SymmetryOrthorhombic},
-      {"Windowab", &Window1::Windowab},
-      {"Windowbc", &Window1::Windowbc},
-      {"Windowca", &Window1::Windowca},
-      {"Window3", &Window1::Window3},
-      {"Windowsym", &Window1::Windowsym},
-      {"Windowequ", &Window1::Windowequ},
-      {"Windowloc", &Window1::Windowloc},
-      {"Windowpref", &Window1::Windowpref},
-  };
-  for (const auto& [name, handler] : handlers) {
-    QAction* action = item(QString::fromLatin1(name));
-    Q_ASSERT(action);
-    connect(action, &QAction::triggered, this, [this, action, handler = handler] {
-      // Qt flips a checkable item's mark before it reports the trigger; the
-      // handlers set the marks themselves, so start from the mark as it was.
-      if (action->isCheckable()) action->setChecked(!action->isChecked());
-      (this->*handler)();
-    });
+  for (const MenuItemRow& row : menuItemTable()) {
+    if (!row.handler) continue;  // a separator
+    connect(item(QString::fromLatin1(row.name)), &QAction::triggered, this,
+            [this, handler = row.handler] {
+              (this->*handler)();
+              // Qt flips a checkable item's mark before it reports the
+              // trigger; the marks show the state, whatever the handler did.
+              setCheckMarks();
+            });
   }
+}
+
+void Window1::setCheckMarks() {
+  const std::pair<const char*, bool> marks[] = {
+      {"Windowab", viewMode_ == ViewMode::ab},
+      {"Windowbc", viewMode_ == ViewMode::bc},
+      {"Windowca", viewMode_ == ViewMode::ca},
+      {"window3", viewMode_ == ViewMode::All},
+      {"SymmetryMonoclinic", is_monoclinic(record_)},
+      {"SymmetryOrthorhombic", !is_monoclinic(record_)},
+      {"Windowsym", record_.sym == 1},
+      {"Windowequ", record_.eqpos == 1},
+  };
+  for (const auto& [name, checked] : marks) item(QString::fromLatin1(name))->setChecked(checked);
+}
+
+void Window1::Event_Opening() {
+  const QSize content = contentSize();
+  startup(record_, content.width(), content.height());
+  setCheckMarks();
+  refresh();
+  // The intro's OK shows this window; on that first show the layout settles
+  // and the content is made exactly the size it has now (showAndRaise).
+  about_->about();
+}
+
+void Window1::showAndRaise() {
+  const QSize content = contentSize();
+  show();
+  if (contentSize() != content) setContentSize(content.width(), content.height());
+  raise();
+  activateWindow();
 }
 
 QAction* Window1::item(const QString& name) const { return findItem(*menuBar(), name); }
@@ -149,19 +157,13 @@ void Window1::refresh() {
     if (c->isVisible()) c->update();
 }
 
-void Window1::presentAtStartup() {
-  // The intro's OK shows this window; on that first show the layout settles
-  // and the content is made exactly the size it has now (showMainWindow).
-  about();
-}
-
 // --- View modes -----------------------------------------------------------
 
-void Window1::setViewMode(const char* itemName, int visibleCanvas) {
-  for (const char* name : {"Windowab", "Windowbc", "Windowca", "window3"})
-    item(QString::fromLatin1(name))->setChecked(qstrcmp(name, itemName) == 0);
+void Window1::setViewMode(ViewMode mode) {
+  viewMode_ = mode;
+  const int visibleCanvas = static_cast<int>(mode);
   for (int i = 1; i <= 4; ++i) canvas(i)->setVisible(visibleCanvas == 0 || visibleCanvas == i);
-  Module1& m = state();
+  Module1& m = record_;
   const QSize content = contentSize();
   const int W = content.width(), H = content.height();
   if (visibleCanvas == 0) {
@@ -180,25 +182,25 @@ void Window1::setViewMode(const char* itemName, int visibleCanvas) {
   set_canvas_geometry(m, m.canvaswidth, m.canvasheight);
 }
 
-void Window1::Windowab() { setViewMode("Windowab", 1); }
-void Window1::Windowbc() { setViewMode("Windowbc", 2); }
-void Window1::Windowca() { setViewMode("Windowca", 3); }
-void Window1::Window3() { setViewMode("window3", 0); }
+void Window1::Windowab() { setViewMode(ViewMode::ab); }
+void Window1::Windowbc() { setViewMode(ViewMode::bc); }
+void Window1::Windowca() { setViewMode(ViewMode::ca); }
+void Window1::Window3() { setViewMode(ViewMode::All); }
 
 void Window1::Event_Resized() {
-  Module1& m = state();
+  Module1& m = record_;
   const QSize content = contentSize();
   const int W = content.width(), H = content.height();
   int cw = W, ch = H;
-  if (item(QStringLiteral("window3"))->isChecked()) {
+  if (viewMode_ == ViewMode::All) {
     cw = W / 2;
     ch = H / 2;
     canvas(2)->move(cw, canvas(2)->y());
     canvas(3)->move(cw, ch);
     canvas(4)->move(canvas(4)->x(), ch);
   }
-  if (item(QStringLiteral("Windowbc"))->isChecked()) canvas(2)->move(0, canvas(2)->y());
-  if (item(QStringLiteral("Windowca"))->isChecked()) canvas(3)->move(0, 0);
+  if (viewMode_ == ViewMode::bc) canvas(2)->move(0, canvas(2)->y());
+  if (viewMode_ == ViewMode::ca) canvas(3)->move(0, 0);
   set_canvas_geometry(m, cw, ch);
   for (int i = 1; i <= 4; ++i) canvas(i)->resize(cw, ch);
   refresh();
@@ -206,20 +208,17 @@ void Window1::Event_Resized() {
 
 // --- Display switches -----------------------------------------------------
 
-void Window1::toggleSwitch(Integer& value, const char* itemName) {
+void Window1::toggleSwitch(Integer& value) {
   value = 1 - value;
-  // The mark is inverted, not derived: start-up sets both in agreement.
-  QAction* a = item(QString::fromLatin1(itemName));
-  a->setChecked(!a->isChecked());
   refresh();
 }
 
-void Window1::Windowsym() { toggleSwitch(state().sym, "Windowsym"); }
-void Window1::Windowequ() { toggleSwitch(state().eqpos, "Windowequ"); }
+void Window1::Windowsym() { toggleSwitch(record_.sym); }
+void Window1::Windowequ() { toggleSwitch(record_.eqpos); }
 
 void Window1::Windowloc() {
   if (!location_) {
-    location_ = new WindowLocation(*this);
+    location_ = new WindowLocation(record_, services_.prompts, [this] { refresh(); });
     location_->setAttribute(Qt::WA_DeleteOnClose);
   }
   location_->show();
@@ -238,30 +237,43 @@ WindowDebug& Window1::commandList() {
 
 void Window1::FileUndo() {
   chain_->abandon();
-  Module1& m = state();
-  if (!can_undo(m)) return;
-  prompts().beep();
-  if (const Outcome o = undo(m); !o) prompts().inform(this, QString::fromStdString(o.message));
+  if (!can_undo(record_)) return;
+  services_.prompts.beep();
+  if (const Outcome o = undo(record_); !o)
+    services_.prompts.inform(this, QString::fromStdString(o.message));
   refresh();
 }
 
 void Window1::FileNew() {
   chain_->abandon();
-  if (prompts().choice(this, QStringLiteral("Start a new diagram?"), QString(),
-                       QStringLiteral("Erase"), QString(), QStringLiteral("Cancel")) == 1) {
-    new_diagram(state());
+  if (services_.prompts.choice(this, QStringLiteral("Start a new diagram?"), QString(),
+                               QStringLiteral("Erase"), QString(), QStringLiteral("Cancel")) == 1) {
+    new_diagram(record_);
     refresh();
   }
 }
 
-void Window1::FilePrint() { printer(); }
-void Window1::FileSavePlot() { saveplot(); }
-void Window1::FileCheck() { showUpdateWindow(); }
-void Window1::FileAbout() { about(); }
+void Window1::FilePrint() {
+  printer(record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); });
+}
+
+void Window1::FileSavePlot() {
+  saveplot(record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); });
+}
+
+void Window1::FileCheck() { about_->showUpdateWindow(); }
+void Window1::FileAbout() { about_->about(); }
 
 void Window1::FileQuit() { QApplication::exit(0); }
 
-void Window1::Windowpref() { WindowPreferences::open(*this); }
+void Window1::Windowpref() {
+  if (!preferences_) preferences_ = new WindowPreferences(*this);
+  preferences_->show();
+  preferences_->raise();
+  preferences_->activateWindow();
+}
+
+WindowPreferences* Window1::preferencesWindow() const { return preferences_.data(); }
 
 void Window1::closeEvent(QCloseEvent* event) {
   event->accept();
@@ -279,22 +291,18 @@ void Window1::SymmetryLatticecentering() { chain_->start(Element::Centering); }
 
 void Window1::latticeSystem(bool monoclinic) {
   chain_->abandon();
-  Module1& m = state();
+  Module1& m = record_;
   bool switchNow = false;
   switch (lattice_switch(m, monoclinic)) {
     case LatticeSwitch::Now: switchNow = true; break;
     case LatticeSwitch::AlreadyThere: break;
     case LatticeSwitch::Ask:
-      switchNow = prompts().choice(
+      switchNow = services_.prompts.choice(
                       this, QStringLiteral("Changing lattice types requires starting over."),
                       QString(), QStringLiteral("Erase"), QString(), QStringLiteral("Cancel")) == 1;
       break;
   }
-  if (switchNow) {
-    set_lattice_system(m, monoclinic);
-    item(QStringLiteral("SymmetryMonoclinic"))->setChecked(monoclinic);
-    item(QStringLiteral("SymmetryOrthorhombic"))->setChecked(!monoclinic);
-  }
+  if (switchNow) set_lattice_system(m, monoclinic);
   refresh();
 }
 

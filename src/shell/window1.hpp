@@ -7,21 +7,32 @@
 #include <memory>
 
 #include "model/construction.hpp"
+#include "shell/services.hpp"
 
 class QAction;
 
 namespace tessarin {
 
+class AboutWindows;
 class EntryChain;
 class ViewCanvas;
 class WindowDebug;
 class WindowLocation;
+class WindowPreferences;
+
+// Which canvases show: one projection enlarged, or all three with the key.
+enum class ViewMode { All = 0, ab = 1, bc = 2, ca = 3 };
 
 class Window1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Window1(QWidget* parent = nullptr);
+  // Draws and edits `record`; reaches the system through `services`. Both
+  // outlive the window.
+  Window1(Module1& record, const Services& services, QWidget* parent = nullptr);
   ~Window1() override;
+
+  Module1& record() { return record_; }
+  const Module1& record() const { return record_; }
 
   // The item of the menu bar called `name` (letter case ignored).
   QAction* item(const QString& name) const;
@@ -34,15 +45,24 @@ class Window1 : public QMainWindow {
   // Deferred repaint of every visible canvas.
   void refresh();
 
-  // What start-up does last, until the intro window takes over.
-  void presentAtStartup();
+  // The opening handler: start-up values, geometry from the content size,
+  // check marks, a repaint, and finally the intro.
+  void Event_Opening();
 
+  // Shows the window and brings it to the front. On its first showing the
+  // window manager's layout may change the content area; it keeps the size
+  // it was given while hidden.
+  void showAndRaise();
+
+  ViewMode viewMode() const { return viewMode_; }
   ViewCanvas* canvas(int index) const { return canvases_[static_cast<std::size_t>(index - 1)]; }
   EntryChain& chain() { return *chain_; }
+  AboutWindows& aboutWindows() { return *about_; }
   WindowDebug* debugWindow() const { return debug_; }
   // The "Symmetry Operations" window, created on first use.
   WindowDebug& commandList();
   WindowLocation* locationWindow() const;
+  WindowPreferences* preferencesWindow() const;
 
   // Menu handlers, named after their items.
   void FileUndo();
@@ -77,16 +97,24 @@ class Window1 : public QMainWindow {
 
  private:
   void AddMenuHandlers();
+  // Every check mark from the state it shows: the view mode, the lattice
+  // system and the two display switches.
+  void setCheckMarks();
   int menuBarHeight(int width) const;
-  void setViewMode(const char* itemName, int visibleCanvas);
+  void setViewMode(ViewMode mode);
   void latticeSystem(bool monoclinic);
-  void toggleSwitch(Integer& value, const char* itemName);
+  void toggleSwitch(Integer& value);
 
+  Module1& record_;
+  Services services_;
+  ViewMode viewMode_ = ViewMode::All;
   QWidget* content_ = nullptr;
   std::array<ViewCanvas*, 4> canvases_{};
   std::unique_ptr<EntryChain> chain_;
+  std::unique_ptr<AboutWindows> about_;
   WindowDebug* debug_ = nullptr;
   QPointer<WindowLocation> location_;
+  QPointer<WindowPreferences> preferences_;
 };
 
 }  // namespace tessarin

@@ -4,20 +4,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
-#include "entry/controls.hpp"
-#include "shell/application.hpp"
 #include "shell/window1.hpp"
+#include "widgets/controls.hpp"
 
 namespace tessarin {
 
 namespace {
-
-QPointer<WindowPreferences> theWindow;
 
 constexpr int kWidth = 275;
 constexpr int kHeight = 290;
@@ -77,16 +73,6 @@ QPoint preferences_position(const QRect& main, int screenRight, QSize own) {
   const int top = main.y() + main.height() - own.height();
   return {static_cast<int>(std::trunc(left)), top};
 }
-
-WindowPreferences* WindowPreferences::open(Window1& main) {
-  if (!theWindow) theWindow = new WindowPreferences(main);
-  theWindow->show();
-  theWindow->raise();
-  theWindow->activateWindow();
-  return theWindow;
-}
-
-WindowPreferences* WindowPreferences::current() { return theWindow; }
 
 WindowPreferences::WindowPreferences(Window1& main)
     : QDialog(&main,
@@ -171,7 +157,7 @@ void WindowPreferences::Event_Opening() {
   const int screenRight = screen ? screen->geometry().x() + screen->geometry().width() : 0;
   setGeometry(QRect(preferences_position(mainRect, screenRight, size()), size()));
 
-  const Module1& m = state();
+  const Module1& m = main_.record();
   CheckBoxTimestamp->setChecked(m.istamp);
   PopupMenu1->setCurrentIndex(window_size_row(mainRect.width(), mainRect.height()));
   select(at(RadioButton1, m.linethickness - 1));
@@ -182,12 +168,12 @@ void WindowPreferences::Event_Opening() {
 }
 
 void WindowPreferences::RadioButton1_ValueChanged(int index) {
-  state().linethickness = index + 1;
+  main_.record().linethickness = index + 1;
   main_.refresh();
 }
 
 void WindowPreferences::RadioButton2_ValueChanged(int index) {
-  state().ifont = 2 * (index - 1);
+  main_.record().ifont = 2 * (index - 1);
   main_.refresh();
 }
 
@@ -200,17 +186,17 @@ void WindowPreferences::PopupMenu1_SelectionChanged(int row) {
 }
 
 void WindowPreferences::RadioButton4_ValueChanged(int index) {
-  state().ipf = index;
+  main_.record().ipf = index;
   main_.refresh();
 }
 
 void WindowPreferences::CheckBoxTimestamp_ValueChanged(bool value) {
   // Only saved and printed plots carry the stamp: nothing to repaint.
-  state().istamp = value;
+  main_.record().istamp = value;
 }
 
 void WindowPreferences::CheckBoxStep_ValueChanged(bool value) {
-  state().istep = value;
+  main_.record().istep = value;
   main_.refresh();
 }
 

@@ -51,12 +51,8 @@ QPoint preferences_position(const QRect& main, int screenRight, QSize own);
 class WindowPreferences : public QDialog {
   Q_OBJECT
  public:
-  // Shows the one palette, creating it when none is open, and brings it
-  // forward.
-  static WindowPreferences* open(Window1& main);
-  // The open palette, or nullptr.
-  static WindowPreferences* current();
-
+  // The palette of `main`'s record; it closes for good (the main window
+  // makes a new one when asked again).
   explicit WindowPreferences(Window1& main);
   ~WindowPreferences() override;
 

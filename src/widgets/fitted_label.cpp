@@ -1,4 +1,4 @@
-#include "about/fitted_label.hpp"
+#include "widgets/fitted_label.hpp"
 
 #include <QFontMetrics>
 #include <QLabel>

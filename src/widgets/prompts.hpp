@@ -25,11 +25,13 @@ class Prompts {
   virtual void beep() = 0;
 };
 
-// The prompts in use: the real dialogs unless a test installed its own.
-Prompts& prompts();
-
-// Installs `p` (not owned) for the rest of the run, or the real dialogs
-// again with nullptr.
-void setPrompts(Prompts* p);
+// The real message boxes and the system's alert sound.
+class DialogPrompts final : public Prompts {
+ public:
+  int choice(QWidget* parent, const QString& message, const QString& explanation,
+             const QString& action, const QString& alternate, const QString& cancel) override;
+  void inform(QWidget* parent, const QString& message) override;
+  void beep() override;
+};
 
 }  // namespace tessarin

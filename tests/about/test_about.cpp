@@ -9,10 +9,9 @@
 
 #include "about/about.hpp"
 #include "about/about_text.hpp"
+#include "about/pictures.hpp"
 #include "about/window_intro.hpp"
-#include "shell/application.hpp"
-#include "shell/pictures.hpp"
-#include "shell/window1.hpp"
+#include "app.hpp"
 
 using namespace tessarin;
 
@@ -40,11 +39,15 @@ class TestAbout : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Window1> window;
+  std::unique_ptr<test::App> app;
+  Window1* window = nullptr;
+
+  Module1& state() { return app->record; }
+  WindowIntro* introWindow() { return window->aboutWindows().introWindow(); }
   QPalette original;
 
   WindowIntro* openIntro() {
-    about();
+    window->aboutWindows().about();
     return introWindow();
   }
 
@@ -52,26 +55,46 @@ class TestAbout : public QObject {
   void initTestCase() { original = QApplication::palette(); }
 
   void init() {
-    state() = Module1{};
     QApplication::setPalette(lightPalette());
-    window = std::make_unique<Window1>();
+    app = std::make_unique<test::App>();
+    window = app->window.get();
     window->move(100, 50);
   }
 
   void cleanup() {
-    window.reset();  // takes the intro with it
+    window = nullptr;
+    app.reset();  // takes the intro with it
     QApplication::setPalette(original);
   }
 
+  void helpText_data() {
+    QTest::addColumn<bool>("macOS");
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("Linux and Windows") << false << QStringLiteral("Ctrl+Z");
+    QTest::newRow("macOS") << true << QStringLiteral("\u2318Z");
+  }
+
   void helpText() {
-    const std::string expected =
+    QFETCH(bool, macOS);
+    QFETCH(QString, undo);
+    const QString expected = QStringLiteral(
         "You may display the symmetry elements, the equivalent positions, or both. Symmetry "
         "elements are represented using the International Tables symbols. Equivalent positions "
         "are shown by a circle (comma indicates inversion).\r\rFor all views, the origin is at "
-        "the top left corner.\rFor monoclinic, b is the unique axis (\u00DF \u2260 "
+        "the top left corner.\rFor monoclinic, b is the unique axis (\u03B2 \u2260 "
         "90\u00B0).\rSaving or printing produces ab, bc, and ac views.\r\rThere are multiple "
-        "levels of File/Undo or \u2318U.";
-    QCOMPARE(QString::fromStdString(help_text("\r")), QString::fromStdString(expected));
+        "levels of File/Undo or ");
+    QCOMPARE(QString::fromStdString(undo_shortcut(macOS)), undo);
+    QCOMPARE(QString::fromStdString(help_text("\r", macOS)), expected + undo + '.');
+  }
+
+  // The text names the shortcut the Undo item really has here.
+  void helpTextNamesTheMenuShortcut() {
+    const QKeySequence shortcut = window->item(QStringLiteral("FileUndo"))->shortcut();
+    QCOMPARE(QString::fromStdString(undo_shortcut(kMacOS)),
+             shortcut.toString(QKeySequence::NativeText));
+    QVERIFY(QString::fromStdString(help_text("\r"))
+                .endsWith(shortcut.toString(QKeySequence::NativeText) + '.'));
   }
 
   void darkPalettes_data() {

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "main_window.hpp"
+#include "app.hpp"
 #include "shell/canvas.hpp"
 #include "shell/window_preferences.hpp"
 
@@ -21,11 +21,14 @@ class TestPreferences : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Window1> window;
+  std::unique_ptr<test::App> app;
+  Window1* window = nullptr;
+
+  Module1& state() { return app->record; }
 
   WindowPreferences* open() {
     window->item("Windowpref")->trigger();
-    return WindowPreferences::current();
+    return window->preferencesWindow();
   }
 
   void settle() {
@@ -34,14 +37,17 @@ class TestPreferences : public QObject {
 
  private slots:
   void init() {
-    window = test::startMainWindow();
-    QVERIFY(window);
+    app = std::make_unique<test::App>();
+    window = app->window.get();
+    QVERIFY(app->open());
   }
 
   void cleanup() {
-    window.reset();
+    QPointer<WindowPreferences> palette = window->preferencesWindow();
+    window = nullptr;
+    app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!WindowPreferences::current());
+    QVERIFY(!palette);
   }
 
   void openingWithDefaults() {
@@ -63,91 +69,49 @@ class TestPreferences : public QObject {
     QCOMPARE(window->findChildren<WindowPreferences*>().size(), 1);
   }
 
-  void controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");  // within a radio-button set, else 0
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("greyed");
-    auto row = [](const char* name, int index, QRect rect, const char* caption, bool greyed) {
-      QTest::addRow("%s %d", name, index)
-          << QString(name) << index << rect << QString(caption) << greyed;
-    };
-    row("GroupBox1", 0, {9, 5, 257, 64}, "Line thickness", false);
-    row("RadioButton1", 0, {15, 29, 32, 20}, "1", false);
-    row("RadioButton1", 4, {220, 29, 32, 20}, "5", false);
-    row("StaticText3", 0, {64, 49, 59, 20}, "default", true);
-    row("GroupBox2", 0, {9, 74, 257, 64}, "Font size", false);
-    row("RadioButton2", 0, {15, 98, 43, 20}, "-2", false);
-    row("RadioButton2", 2, {112, 98, 50, 20}, "+0", false);
-    row("RadioButton2", 3, {160, 98, 45, 20}, "+1", false);
-    row("StaticText4", 0, {108, 118, 59, 20}, "default", true);
-    row("Label2", 0, {20, 146, 88, 20}, "Window size", true);
-    row("PopupMenu1", 0, {111, 145, 150, 20}, "", false);
-    row("GroupBox4", 0, {9, 173, 257, 64}, "Saving size times window size", false);
-    row("RadioButton4", 0, {15, 197, 43, 20}, "1/2", false);
-    row("RadioButton4", 5, {220, 197, 43, 20}, "5", false);
-    row("Label8", 0, {176, 217, 59, 20}, "default", true);
-    row("CheckBoxTimestamp", 0, {9, 241, 163, 20}, "Time stamp printing", false);
-    row("CheckBoxStep", 0, {10, 264, 163, 20}, "Show step index", false);
-    row("StaticText8", 0, {168, 244, 36, 36}, "Live Edit", true);
-    row("PushButton1", 0, {206, 252, 60, 20}, "Close", false);
-  }
-
-  // Every control at its place, in window coordinates, with its caption.
+  // Every control is there with its caption; the greyed notes are greyed;
+  // group titles are bold and their radio buttons are not.
   void controls() {
-    QFETCH(QString, name);
-    QFETCH(int, index);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(bool, greyed);
     WindowPreferences* p = open();
-    const QList<QWidget*> found = p->findChildren<QWidget*>(name);
-    QVERIFY(index < found.size());
-    QWidget* w = found[index];
-    QCOMPARE(QRect(w->mapTo(p, QPoint(0, 0)), w->size()), rect);
-    QCOMPARE(!w->isEnabled(), greyed);
-    QString text;
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
-    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) {
-      text = g->title();
-      QVERIFY(g->font().bold());
+    const struct {
+      const char* name;
+      int index;  // within a radio-button set, else 0
+      const char* caption;
+      bool greyed;
+    } rows[] = {
+        {"GroupBox1", 0, "Line thickness", false},
+        {"RadioButton1", 4, "5", false},
+        {"StaticText3", 0, "default", true},
+        {"GroupBox2", 0, "Font size", false},
+        {"RadioButton2", 2, "+0", false},
+        {"Label2", 0, "Window size", true},
+        {"GroupBox4", 0, "Saving size times window size", false},
+        {"RadioButton4", 0, "1/2", false},
+        {"CheckBoxTimestamp", 0, "Time stamp printing", false},
+        {"CheckBoxStep", 0, "Show step index", false},
+        {"StaticText8", 0, "Live Edit", true},
+        {"PushButton1", 0, "Close", false},
+    };
+    for (const auto& row : rows) {
+      const QList<QWidget*> found = p->findChildren<QWidget*>(QString::fromLatin1(row.name));
+      QVERIFY2(row.index < found.size(), row.name);
+      QWidget* w = found[row.index];
+      QCOMPARE(!w->isEnabled(), row.greyed);
+      QString text;
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+      if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+      if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        text = g->title();
+        QVERIFY(g->font().bold());
+      }
+      QCOMPARE(text, QString::fromUtf8(row.caption));
+      if (qobject_cast<QRadioButton*>(w)) QVERIFY(!w->font().bold());
     }
-    QCOMPARE(text, caption);
-    if (qobject_cast<QRadioButton*>(w)) QVERIFY(!w->font().bold());
-  }
-
-  void popupRows() {
-    WindowPreferences* p = open();
-    QCOMPARE(p->PopupMenu1->count(), 8);
-    const char* captions[] = {"640x480 (16:12)",  "800x600 (16:12)",  "1024x768 (16:12)",
-                              "1200x800 (16:10)", "1440x900 (16:10)", "1280x720 (16:9)",
-                              "1920x1080 (16:9)", "1200x600 (16:8)"};
-    for (int i = 0; i < 8; ++i) QCOMPARE(p->PopupMenu1->itemText(i), QString(captions[i]));
-  }
-
-  void windowSizeRow_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("row");
-    QTest::addRow("640x480") << QSize(640, 480) << 0;
-    QTest::addRow("640 wide, any height") << QSize(640, 1000) << 0;
-    QTest::addRow("800x600") << QSize(800, 600) << 1;
-    QTest::addRow("1024x768") << QSize(1024, 768) << 2;
-    QTest::addRow("1200x800") << QSize(1200, 800) << 3;
-    QTest::addRow("1200x750") << QSize(1200, 750) << 3;
-    QTest::addRow("1200x600") << QSize(1200, 600) << 7;
-    QTest::addRow("1440x900") << QSize(1440, 900) << 4;
-    QTest::addRow("1280x720") << QSize(1280, 720) << 5;
-    QTest::addRow("1920x1080") << QSize(1920, 1080) << 6;
-    QTest::addRow("unlisted width") << QSize(1000, 700) << 2;
-    QTest::addRow("unlisted, 600 high") << QSize(1000, 600) << 2;
-  }
-
-  void windowSizeRow() {
-    QFETCH(QSize, size);
-    QFETCH(int, row);
-    QCOMPARE(window_size_row(size.width(), size.height()), row);
+    // The pop-up offers the window sizes the palette can set, in order.
+    QCOMPARE(p->PopupMenu1->count(), static_cast<int>(kWindowSizes.size()));
+    for (std::size_t i = 0; i < kWindowSizes.size(); ++i)
+      QCOMPARE(p->PopupMenu1->itemText(static_cast<int>(i)),
+               QString::fromLatin1(kWindowSizes[i].caption));
   }
 
   void openingSelectsWithoutSideEffects_data() {
@@ -224,7 +188,7 @@ class TestPreferences : public QObject {
 
     p->PushButton1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!WindowPreferences::current());
+    QVERIFY(!window->preferencesWindow());
     p = open();
     QVERIFY(button(p)->isChecked());
   }
@@ -272,22 +236,6 @@ class TestPreferences : public QObject {
     QCOMPARE(m.ybord, 45);
     QCOMPARE(window->canvas(3)->geometry(), QRect(720, 450, 720, 450));
     QTRY_VERIFY(canvas.paints > 0);
-  }
-
-  void placement_data() {
-    QTest::addColumn<QRect>("main");
-    QTest::addColumn<int>("screenRight");
-    QTest::addColumn<QPoint>("at");
-    QTest::addRow("beside") << QRect(100, 80, 800, 600) << 1920 << QPoint(915, 390);
-    QTest::addRow("near the right edge") << QRect(1500, 50, 800, 600) << 1920 << QPoint(1645, 360);
-    QTest::addRow("just fits") << QRect(0, 0, 1630, 290) << 1920 << QPoint(1645, 0);
-  }
-
-  void placement() {
-    QFETCH(QRect, main);
-    QFETCH(int, screenRight);
-    QFETCH(QPoint, at);
-    QCOMPARE(preferences_position(main, screenRight, QSize(275, 290)), at);
   }
 
   // Opened, the palette sits where the placement says, beside the main

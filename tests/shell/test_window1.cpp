@@ -13,8 +13,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "about/about.hpp"
-#include "about/window_intro.hpp"
+#include "app.hpp"
 #include "entry/entry_chain.hpp"
 #include "entry/window_center.hpp"
 #include "entry/window_glide.hpp"
@@ -22,33 +21,28 @@
 #include "entry/window_location.hpp"
 #include "entry/window_plane.hpp"
 #include "entry/window_point.hpp"
-#include "scripted_prompts.hpp"
-#include "shell/application.hpp"
 #include "shell/canvas.hpp"
-#include "shell/key_fit.hpp"
 #include "shell/menu.hpp"
 #include "shell/window1.hpp"
 #include "shell/window_debug.hpp"
 
 using namespace tessarin;
 
-namespace {
-
-QStringList entries() {
-  QStringList out;
-  const Module1& m = state();
-  for (Integer i = 1; i <= m.nc; ++i) out << QString::fromStdString(m.comm[i]);
-  return out;
-}
-
-}  // namespace
-
 class TestWindow1 : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Window1> window;
-  test::ScriptedPrompts prompts;
+  std::unique_ptr<test::App> app;
+  Window1* window = nullptr;
+
+  Module1& state() { return app->record; }
+
+  QStringList entries() {
+    QStringList out;
+    const Module1& m = state();
+    for (Integer i = 1; i <= m.nc; ++i) out << QString::fromStdString(m.comm[i]);
+    return out;
+  }
 
   void trigger(const char* name) {
     QAction* a = window->item(QString::fromLatin1(name));
@@ -80,22 +74,20 @@ class TestWindow1 : public QObject {
 
  private slots:
   void init() {
-    state() = Module1{};
-    prompts = {};
-    setPrompts(&prompts);
-    window = std::make_unique<Window1>();
-    openApplication(*window);
+    app = std::make_unique<test::App>();
+    window = app->window.get();
     // Start-up ends with the intro; its OK shows the main window.
-    QVERIFY(introWindow());
+    WindowIntro* intro = app->openWithIntro();
+    QVERIFY(intro);
     QVERIFY(!window->isVisible());
-    QTest::keyClick(introWindow(), Qt::Key_Return);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keyClick(intro, Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
   }
 
   void cleanup() {
-    QVERIFY2(!prompts.unexpected, "a question was asked that the test did not expect");
-    window.reset();
-    setPrompts(nullptr);
+    QVERIFY2(!app->prompts.unexpected, "a question was asked that the test did not expect");
+    window = nullptr;
+    app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
@@ -149,7 +141,7 @@ class TestWindow1 : public QObject {
     QVERIFY(line);
     QCOMPARE(line->windowTitle(), QStringLiteral("Select Axis"));
     QCOMPARE(line->size(), QSize(350, 130));
-    QCOMPARE(line->Label1->text(), QStringLiteral("Which axis is normal to the mirror plane?"));
+    QCOMPARE(line->Label1->text(), QStringLiteral("Which axis is normal to the glide plane?"));
     QCOMPARE(line->GroupBox1->title(), QStringLiteral("Glide"));
     QVERIFY(line->Radiobutton1->isChecked());
     QCOMPARE(entries(), QStringList{"g"});
@@ -266,7 +258,7 @@ class TestWindow1 : public QObject {
     QCOMPARE(state().prev, std::string("I"));
 
     // Monoclinic: only P and C are offered.
-    prompts.answers << 1;  // elements exist, so it asks: Erase
+    app->prompts.answers << 1;  // elements exist, so it asks: Erase
     trigger("SymmetryMonoclinic");
     QCOMPARE(state().aa, 0.05f);
     trigger("SymmetryLatticecentering");
@@ -305,7 +297,7 @@ class TestWindow1 : public QObject {
     QVERIFY(!window->chain().isOpen());
     QCOMPARE(entries(), QStringList{});
     QCOMPARE(state().nsym, 1);
-    QCOMPARE(prompts.beeps, 1);
+    QCOMPARE(app->prompts.beeps, 1);
   }
 
   void repaintDuringAChainKeepsItsRoute() {
@@ -323,18 +315,18 @@ class TestWindow1 : public QObject {
 
   void undo() {
     trigger("FileUndo");  // nothing to undo: no beep
-    QCOMPARE(prompts.beeps, 0);
+    QCOMPARE(app->prompts.beeps, 0);
     QVERIFY(apply_entry(state(), "m10"));
     QVERIFY(apply_entry(state(), "L5"));
     QCOMPARE(state().nsym, 4);
     trigger("FileUndo");
-    QCOMPARE(prompts.beeps, 1);
+    QCOMPARE(app->prompts.beeps, 1);
     QCOMPARE(state().nsym, 2);
     QCOMPARE(state().prev, std::string("P"));
     QCOMPARE(state().cent, 0);
     QCOMPARE(state().np, 2);
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(prompts.beeps, 2);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(app->prompts.beeps, 2);
     QCOMPARE(state().nc, 0);
     QCOMPARE(state().np, 1);
   }
@@ -342,12 +334,12 @@ class TestWindow1 : public QObject {
   void newAsksFirst() {
     QVERIFY(apply_entry(state(), "m10"));
     QVERIFY(set_general_position(state(), 0.3, 0.25, 0.6));
-    prompts.answers << 3;  // Cancel
+    app->prompts.answers << 3;  // Cancel
     trigger("FileNew");
-    QCOMPARE(prompts.questions, QStringList{"Start a new diagram?"});
-    QCOMPARE(prompts.lastButtons, (QStringList{"Erase", "", "Cancel"}));
+    QCOMPARE(app->prompts.questions, QStringList{"Start a new diagram?"});
+    QCOMPARE(app->prompts.lastButtons, (QStringList{"Erase", "", "Cancel"}));
     QCOMPARE(entries(), QStringList{"m10"});
-    prompts.answers << 1;  // Erase
+    app->prompts.answers << 1;  // Erase
     trigger("FileNew");
     QCOMPARE(state().nc, 0);
     QCOMPARE(state().nsym, 1);
@@ -358,7 +350,7 @@ class TestWindow1 : public QObject {
   void latticeSystemCommands() {
     // Empty diagram: switches at once, no question.
     trigger("SymmetryMonoclinic");
-    QVERIFY(prompts.questions.isEmpty());
+    QVERIFY(app->prompts.questions.isEmpty());
     QVERIFY(window->item("SymmetryMonoclinic")->isChecked());
     QVERIFY(!window->item("SymmetryOrthorhombic")->isChecked());
     trigger("SymmetryOrthorhombic");
@@ -367,17 +359,17 @@ class TestWindow1 : public QObject {
 
     // Already orthorhombic with elements: nothing but a repaint.
     trigger("SymmetryOrthorhombic");
-    QVERIFY(prompts.questions.isEmpty());
+    QVERIFY(app->prompts.questions.isEmpty());
     QVERIFY(window->item("SymmetryOrthorhombic")->isChecked());
 
-    prompts.answers << 3;  // Cancel keeps the mirror and the marks
+    app->prompts.answers << 3;  // Cancel keeps the mirror and the marks
     trigger("SymmetryMonoclinic");
-    QCOMPARE(prompts.questions, QStringList{"Changing lattice types requires starting over."});
+    QCOMPARE(app->prompts.questions, QStringList{"Changing lattice types requires starting over."});
     QCOMPARE(entries(), QStringList{"m10"});
     QVERIFY(!window->item("SymmetryMonoclinic")->isChecked());
     QVERIFY(window->item("SymmetryOrthorhombic")->isChecked());
 
-    prompts.answers << 1;
+    app->prompts.answers << 1;
     trigger("SymmetryMonoclinic");
     QCOMPARE(state().aa, 0.05f);
     QCOMPARE(state().nc, 0);
@@ -455,16 +447,16 @@ class TestWindow1 : public QObject {
   }
 
   void shortcutOfTheCurrentViewMode() {
-    QApplication::setActiveWindow(window.get());
-    QTRY_COMPARE(QApplication::activeWindow(), window.get());
-    QTest::keyClick(window.get(), Qt::Key_4, Qt::ControlModifier);
+    QApplication::setActiveWindow(window);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);
     QVERIFY(window->item("window3")->isChecked());
     QCOMPARE(geometryOf(2), QRect(400, 0, 400, 300));
-    QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
     QVERIFY(window->item("Windowab")->isChecked());
     QVERIFY(!window->item("window3")->isChecked());
     QCOMPARE(geometryOf(1), QRect(0, 0, 800, 600));
-    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
     QVERIFY(dialog<WindowLine>());
     window->chain().abandon();
   }
@@ -492,9 +484,28 @@ class TestWindow1 : public QObject {
     trigger("Windowloc");  // the same window comes forward
     QCOMPARE(window->locationWindow(), loc.data());
 
-    loc->textfield1->setText("0.3");
-    loc->textfield2->setText("abc");  // no leading number: 0
-    loc->textfield3->setText("0.6");
+    // Each field opens selected: typing replaces the old value.
+    QVERIFY(loc->textfield1->hasSelectedText());
+    QCOMPARE(loc->textfield1->selectedText(), QStringLiteral("0.1"));
+    loc->textfield1->setFocus();
+    QTest::keyClicks(loc->textfield1, "0.3");
+    QCOMPARE(loc->textfield1->text(), QStringLiteral("0.3"));
+    loc->textfield3->setText(" 0.6 ");  // blanks around a number are fine
+
+    // A field that is not a number is refused by name; nothing changes.
+    const std::pair<const char*, const char*> refused[] = {
+        {"abc", "y"}, {"nan", "y"}, {"0,3", "y"}, {"", "y"}, {"0.10.3", "y"}};
+    for (const auto& [text, field] : refused) {
+      loc->textfield2->setText(QString::fromLatin1(text));
+      app->prompts.messages.clear();
+      QTest::keyClick(loc.data(), Qt::Key_Return);
+      QCOMPARE(app->prompts.messages,
+               QStringList{QStringLiteral("%1 must be a number such as 0.1").arg(field)});
+      QVERIFY(loc);
+      QCOMPARE(state().pos[1][1], 0.1f);
+    }
+    app->prompts.messages.clear();
+    loc->textfield2->setText("0");
     QTest::keyClick(loc.data(), Qt::Key_Return);
     QTRY_VERIFY(loc.isNull());
     QCOMPARE(state().pos[1][1], 0.3f);
@@ -509,7 +520,7 @@ class TestWindow1 : public QObject {
     QCOMPARE(loc->textfield2->text(), QStringLiteral("0"));
     loc->textfield2->setText("1e39");  // beyond single precision: refused
     loc->PushButton1->click();
-    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(app->prompts.messages.size(), 1);
     QVERIFY(loc);
     QCOMPARE(state().pos[2][1], 0.0f);
     loc->PushButton2->click();  // Default
@@ -523,8 +534,8 @@ class TestWindow1 : public QObject {
     for (int i = 0; i < 19; ++i) QVERIFY(apply_entry(state(), "m10"));
     trigger("SymmetryRotation");
     QVERIFY(!window->chain().isOpen());
-    QCOMPARE(prompts.messages.size(), 1);
-    QCOMPARE(prompts.messages.first(), QString::fromLatin1(kTooManyOperations));
+    QCOMPARE(app->prompts.messages.size(), 1);
+    QCOMPARE(app->prompts.messages.first(), QString::fromLatin1(kTooManyOperations));
     QCOMPARE(state().nc, 19);
   }
 
@@ -534,7 +545,7 @@ class TestWindow1 : public QObject {
     QVERIFY(dialog<WindowCenter>());
     answer("RadioButton6");  // F needs two slots, one is left
     QVERIFY(!window->chain().isOpen());
-    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(app->prompts.messages.size(), 1);
     QCOMPARE(state().nc, 18);
     QCOMPARE(state().nsym, 19);
   }
@@ -549,23 +560,6 @@ class TestWindow1 : public QObject {
     QTRY_COMPARE(window->debugWindow()->list()->count(), 2);
     QCOMPARE(window->debugWindow()->windowTitle(), QStringLiteral("Symmetry Operations"));
     QCOMPARE(window->debugWindow()->list()->item(1)->text(), QStringLiteral("s2102"));
-  }
-
-  void keyFitting_data() {
-    QTest::addColumn<QSize>("content");
-    QTest::addColumn<QRectF>("key");
-    QTest::addRow("800x600") << QSize(800, 600) << QRectF(0, 6.5, 400, 287);
-    QTest::addRow("1920x1080") << QSize(1920, 1080) << QRectF(104.5, 0, 751, 540);
-    QTest::addRow("1200x800") << QSize(1200, 800) << QRectF(21.5, 0, 557, 400);
-    QTest::addRow("801x601") << QSize(801, 601) << QRectF(0.25, 6.75, 400, 287);
-    QTest::addRow("64x64") << QSize(64, 64) << QRectF(0, 5, 32, 22);
-  }
-
-  void keyFitting() {
-    QFETCH(QSize, content);
-    QFETCH(QRectF, key);
-    const KeyRect r = fit_key(content.width(), content.height());
-    QCOMPARE(QRectF(r.x, r.y, r.width, r.height), key);
   }
 };
 

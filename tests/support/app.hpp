@@ -1,26 +1,52 @@
-// The main window as the user first sees it: start-up run, intro dismissed.
+// The program as a test drives it: one record, scripted dialogs, and the main
+// window as the user first sees it (start-up run, intro dismissed).
 #pragma once
 
 #include <QtTest>
 #include <memory>
 
 #include "about/about.hpp"
+#include "about/window_download.hpp"
 #include "about/window_intro.hpp"
-#include "shell/application.hpp"
+#include "model/module1.hpp"
+#include "scripted_output_dialogs.hpp"
+#include "scripted_prompts.hpp"
 #include "shell/canvas.hpp"
 #include "shell/window1.hpp"
 
 namespace tessarin::test {
 
-inline std::unique_ptr<Window1> startMainWindow() {
-  state() = Module1{};
-  auto window = std::make_unique<Window1>();
-  openApplication(*window);
-  if (WindowIntro* intro = introWindow()) QTest::keyClick(intro, Qt::Key_Return);
-  if (!window->isVisible()) showMainWindow(*window);
-  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-  return window;
-}
+struct App {
+  Module1 record;
+  ScriptedPrompts prompts;
+  ScriptedOutputDialogs dialogs;
+  // The system's services; a test replaces what it must not reach.
+  UpdateServices update = systemUpdateServices();
+  std::unique_ptr<Window1> window =
+      std::make_unique<Window1>(record, Services{prompts, dialogs, update});
+
+  // Runs start-up and leaves the intro open over the hidden main window.
+  WindowIntro* openWithIntro() {
+    window->Event_Opening();
+    return window->aboutWindows().introWindow();
+  }
+
+  // Runs start-up and dismisses the intro with Return, which shows the main
+  // window. False when the window never showed.
+  bool open() {
+    if (WindowIntro* intro = openWithIntro()) QTest::keyClick(intro, Qt::Key_Return);
+    if (!window->isVisible()) window->showAndRaise();
+    return QTest::qWaitForWindowExposed(window.get());
+  }
+};
+
+// The screen geometry that saving and printing must leave as they found it.
+struct Screen {
+  Integer canvaswidth, canvasheight, xbord, ybord;
+  explicit Screen(const Module1& m)
+      : canvaswidth(m.canvaswidth), canvasheight(m.canvasheight), xbord(m.xbord), ybord(m.ybord) {}
+  bool operator==(const Screen&) const = default;
+};
 
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "platform/prompts.hpp"
+#include "widgets/prompts.hpp"
 
 namespace tessarin::test {
 
