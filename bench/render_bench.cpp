@@ -2,6 +2,7 @@
 // surface exactly as the windows and the export tool draw.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +15,8 @@
 #include "model/module1.hpp"
 #include "platform/painter_surface.hpp"
 #include "platform/pictures.hpp"
+#include "platform/png_encoder.hpp"
+#include "platform/safe_write.hpp"
 #include "render/display.hpp"
 #include "render/saved_picture.hpp"
 
@@ -76,10 +79,13 @@ void ExportThreePngs(benchmark::State& state) {
   const Module1 m = saved_geometry();
   QTemporaryDir dir;
   for (auto _ : state) {
-    tessarin::PngBatch batch;
+    tessarin::FileBatch batch;
     for (int view = 1; view <= 3; ++view) {
       const QImage image = tessarin::draw_saved_picture(m, view, QString());
-      if (batch.stage(image, dir.filePath(QStringLiteral("%1.png").arg(view)))) std::abort();
+      const auto png = tessarin::encode_png(image);
+      if (!png ||
+          batch.add(QFile::encodeName(dir.filePath(QStringLiteral("%1.png").arg(view))), *png))
+        std::abort();
     }
     if (batch.commit()) std::abort();
   }

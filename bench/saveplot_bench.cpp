@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
@@ -14,10 +15,11 @@
 
 #include "model/construction.hpp"
 #include "output/output_dialogs.hpp"
-#include "output/png_encoder.hpp"
 #include "output/saveplot.hpp"
 #include "platform/painter_surface.hpp"
 #include "platform/pictures.hpp"
+#include "platform/png_encoder.hpp"
+#include "platform/safe_write.hpp"
 
 namespace {
 
@@ -94,8 +96,8 @@ void EncodeThreeOnWorkers(benchmark::State& state) {
     tessarin::PngEncoder encoder;
     for (const QImage& picture : pictures) encoder.start(picture);
     for (std::size_t i = 0; i < 3; ++i)
-      if (tessarin::write_file_atomically(dir.filePath(QString::number(i) + ".png"),
-                                          *encoder.result(i)))
+      if (tessarin::write_file(QFile::encodeName(dir.filePath(QString::number(i) + ".png")),
+                               *encoder.result(i)))
         std::abort();
   }
 }

@@ -1,15 +1,20 @@
 // tessarin-export: the window-less renderer. Builds a diagram from command
 // entries and prints its positions or writes its three projections as PNG.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
-#include <cstdio>
+#include <cerrno>
+#include <csignal>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/options.hpp"
@@ -17,6 +22,9 @@
 #include "model/module1.hpp"
 #include "model/text.hpp"
 #include "platform/pictures.hpp"
+#include "platform/png_encoder.hpp"
+#include "platform/printable.hpp"
+#include "platform/safe_write.hpp"
 #include "platform/stamp.hpp"
 #include "render/saved_picture.hpp"
 
@@ -25,19 +33,60 @@ namespace {
 using tessarin::Integer;
 using tessarin::Module1;
 
-constexpr int kBadInput = 2;
+// Every failure, of the input or of the output.
+constexpr int kFailure = 2;
+
+std::string system_reason(int error) { return std::generic_category().message(error); }
 
 // Standard error carries this tool's own messages only; the toolkit's notes
 // about the headless environment (no runtime folder, no display) are noise
 // here. Its critical errors still come through.
 void quiet_toolkit(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::cerr << "tessarin-export: " << message.toStdString() << '\n';
+    std::cerr << "tessarin-export: " << tessarin::printable(message.toStdString()) << '\n';
 }
 
+// One line, whatever the input it quotes holds.
 int fail(const std::string& message) {
-  std::cerr << "tessarin-export: " << message << '\n';
-  return kBadInput;
+  std::cerr << "tessarin-export: " << tessarin::printable(message) << '\n';
+  return kFailure;
+}
+
+// A standard stream that was closed is opened on /dev/null, so that no file
+// this tool opens takes its number and receives what was meant for it.
+// Returns whether standard output was closed: writing to it must still fail.
+bool reserve_standard_streams() {
+  bool outputClosed = false;
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) outputClosed = true;
+    // The lowest free number: `fd` itself, the ones below being open.
+    const int null = open("/dev/null", O_RDWR);
+    if (null > fd) {
+      dup2(null, fd);
+      close(null);
+    }
+  }
+  return outputClosed;
+}
+
+// Writes `text` to standard output, or says why it could not: a full disk or
+// a closed stream is a failure like any other.
+std::optional<std::string> print(const std::string& text, bool outputClosed) {
+  int error = outputClosed ? EBADF : 0;
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (error == 0 && left > 0) {
+    const ssize_t n = write(STDOUT_FILENO, data, left);
+    if (n < 0) {
+      if (errno != EINTR) error = errno;
+      continue;
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (error == 0) return std::nullopt;
+  return "cannot write to standard output: " + system_reason(error);
 }
 
 // Builds the diagram exactly as the dialogs would: general position first,
@@ -64,28 +113,92 @@ std::optional<std::string> build(Module1& m, const tessarin::cli::Options& o) {
   return std::nullopt;
 }
 
+std::string listing(const Module1& m) {
+  std::string text;
+  for (Integer j = 1; j <= m.np; ++j) {
+    text += tessarin::shortest_text(m.pos[1][j]) + ' ' + tessarin::shortest_text(m.pos[2][j]) +
+            ' ' + tessarin::shortest_text(m.pos[3][j]) + ' ' +
+            tessarin::shortest_text(m.pos[4][j]) + '\n';
+  }
+  return text;
+}
+
+// `dir` without the slashes that end it (the root stays "/").
+std::string without_final_slashes(std::string dir) {
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
 // The folders `dir` needs that do not exist yet, outermost first.
-QStringList missing_folders(const QString& dir) {
-  QStringList missing;
-  QFileInfo info(QDir::cleanPath(QDir(dir).absolutePath()));
-  while (!info.exists()) {
-    missing.prepend(info.absoluteFilePath());
-    const QString parent = info.absolutePath();
-    if (parent == info.absoluteFilePath()) break;
-    info = QFileInfo(parent);
+std::vector<std::string> missing_folders(std::string dir) {
+  std::vector<std::string> missing;
+  struct stat st {};
+  while (!dir.empty() && stat(dir.c_str(), &st) != 0 && errno == ENOENT) {
+    missing.insert(missing.begin(), dir);
+    const std::size_t slash = dir.rfind('/');
+    if (slash == std::string::npos || slash == 0) break;
+    dir = without_final_slashes(dir.substr(0, slash));
   }
   return missing;
 }
 
-void remove_folders(const QStringList& created) {
-  for (auto it = created.crbegin(); it != created.crend(); ++it) QDir().rmdir(*it);
-}
+// The three pictures written beside their names but not yet in place, and
+// the folders made for them. Unless committed, all of it goes away again.
+class StagedPictures {
+ public:
+  ~StagedPictures() {
+    batch_.reset();  // removes the temporaries, so that the folders are empty
+    for (auto it = created_.crbegin(); it != created_.crend(); ++it) rmdir(it->c_str());
+  }
 
-std::optional<std::string> write_pictures(const Module1& m, const tessarin::cli::Options& o,
-                                          const QString& dir) {
-  const QFileInfo target(dir);
-  if (target.exists() && !target.isDir())
-    return "--out " + dir.toStdString() + ": this is a file, not a folder";
+  // Makes `dir` and the folders above it that are missing.
+  std::optional<std::string> make_folder(const std::string& dir) {
+    for (const std::string& folder : missing_folders(without_final_slashes(dir))) {
+      if (mkdir(folder.c_str(), 0777) == 0) {
+        created_.push_back(folder);
+        continue;
+      }
+      const int error = errno;
+      struct stat st {};
+      if (error == EEXIST && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+      return "cannot create the folder " + dir + ": " + system_reason(error);
+    }
+    // A file where a folder above it should be stops it short of ENOENT.
+    struct stat st {};
+    if (stat(dir.c_str(), &st) != 0)
+      return "cannot create the folder " + dir + ": " + system_reason(errno);
+    return std::nullopt;
+  }
+
+  std::optional<std::string> add(const std::string& path, const QImage& image) {
+    const QByteArray name = QByteArray::fromStdString(path);
+    QString why;
+    const std::optional<QByteArray> png = tessarin::encode_png(image, &why);
+    if (!png) return tessarin::cannot_save_message(name, why).toStdString();
+    if (auto failure = batch_->add(name, *png))
+      return tessarin::cannot_save_message(failure->path, failure->why).toStdString();
+    return std::nullopt;
+  }
+
+  std::optional<std::string> commit() {
+    if (auto failure = batch_->commit())
+      return tessarin::cannot_save_message(failure->path, failure->why).toStdString();
+    created_.clear();
+    return std::nullopt;
+  }
+
+ private:
+  std::vector<std::string> created_;
+  std::optional<tessarin::FileBatch> batch_{std::in_place};
+};
+
+// Draws and encodes the three pictures and writes each beside its name in
+// `dir` (the folder's name in the system's own bytes, as given).
+std::optional<std::string> stage_pictures(StagedPictures& staged, const Module1& m,
+                                          const tessarin::cli::Options& o, const std::string& dir) {
+  struct stat st {};
+  if (stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+    return "--out " + dir + ": this is a file, not a folder";
   Module1 picture = m;
   tessarin::use_saved_picture_geometry(picture,
                                        tessarin::saved_picture_geometry(o.width, o.height, o.ipf));
@@ -100,29 +213,18 @@ std::optional<std::string> write_pictures(const Module1& m, const tessarin::cli:
            std::to_string(tessarin::cli::kMaxPictureSide) + " pixels a side and " +
            std::to_string(tessarin::cli::kMaxPicturePixels / 1'000'000) + " million pixels";
 
-  const QStringList created = missing_folders(dir);
-  if (!QDir().mkpath(dir)) {
-    remove_folders(created);
-    return "cannot create the folder " + QDir::toNativeSeparators(dir).toStdString();
-  }
+  if (auto error = staged.make_folder(dir)) return error;
   // Taken once: all three pictures carry the same moment.
   const QString stamp = o.stamp ? tessarin::stamp_text_now() : QString();
   static const char* const names[] = {"ab.png", "bc.png", "ac.png"};
-  tessarin::PngBatch batch;
+  const std::string folder = without_final_slashes(dir);
   for (int view = 1; view <= 3; ++view) {
     const QImage image = tessarin::draw_saved_picture(picture, view, stamp);
-    const QString path = QDir(dir).filePath(QString::fromLatin1(names[view - 1]));
-    std::optional<QString> error =
-        image.isNull() ? std::optional<QString>(QStringLiteral("cannot make a picture of %1x%2 "
-                                                               "pixels (out of memory?)")
-                                                    .arg(picture.canvaswidth)
-                                                    .arg(picture.canvasheight))
-                       : batch.stage(image, path);
-    if (!error && view == 3) error = batch.commit();
-    if (error) {
-      remove_folders(created);
-      return error->toStdString();
-    }
+    if (image.isNull())
+      return "cannot make a picture of " + std::to_string(picture.canvaswidth) + "x" +
+             std::to_string(picture.canvasheight) + " pixels (out of memory?)";
+    const std::string path = (folder == "/" ? "" : folder) + '/' + names[view - 1];
+    if (auto error = staged.add(path, image)) return error;
   }
   return std::nullopt;
 }
@@ -130,37 +232,40 @@ std::optional<std::string> write_pictures(const Module1& m, const tessarin::cli:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const bool outputClosed = reserve_standard_streams();
+  // Past a file-size limit a write then fails with its reason instead of
+  // ending the run.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   std::vector<std::string> args(argv + 1, argv + argc);
   const tessarin::cli::Parsed parsed = tessarin::cli::parse_arguments(args);
   if (parsed.error) return fail(*parsed.error);
   const tessarin::cli::Options& o = parsed.options;
   if (o.help) {
-    std::cout << tessarin::cli::help_text();
+    if (auto error = print(tessarin::cli::help_text(), outputClosed)) return fail(*error);
     return 0;
   }
 
   Module1 m;
   if (auto error = build(m, o)) return fail(*error);
 
+  // The pictures are written beside their names first and put in place only
+  // once the listing is out too, so that a failure of either changes no file.
+  std::unique_ptr<QGuiApplication> app;
+  std::optional<StagedPictures> pictures;
   if (o.out) {
     // No display is needed or wanted, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     qInstallMessageHandler(quiet_toolkit);
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
-    if (auto error = write_pictures(m, o, QString::fromLocal8Bit(o.out->c_str())))
-      return fail(*error);
+    static int qtArgc = 1;
+    static char* qtArgv[] = {argv[0], nullptr};
+    app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    pictures.emplace();
+    if (auto error = stage_pictures(*pictures, m, o, *o.out)) return fail(*error);
   }
-
-  if (o.list) {
-    std::string text;
-    for (Integer j = 1; j <= m.np; ++j) {
-      text += tessarin::shortest_text(m.pos[1][j]) + ' ' + tessarin::shortest_text(m.pos[2][j]) +
-              ' ' + tessarin::shortest_text(m.pos[3][j]) + ' ' +
-              tessarin::shortest_text(m.pos[4][j]) + '\n';
-    }
-    std::cout << text << std::flush;
-  }
+  if (o.list)
+    if (auto error = print(listing(m), outputClosed)) return fail(*error);
+  if (pictures)
+    if (auto error = pictures->commit()) return fail(*error);
   return 0;
 }

@@ -11,8 +11,6 @@
 #include "render/display.hpp"
 #include "render/frame.hpp"
 #include "render/saved_picture.hpp"
-#include "shell/application.hpp"
-#include "shell/window1.hpp"
 
 namespace tessarin {
 
@@ -33,9 +31,6 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   QPrinter setup(QPrinter::HighResolution);
   setup.setDocName(QStringLiteral("Tessarin"));
   const QString moment = stamp_text_now();
-  // The screen's geometry, put back with pf = 1 (the screen's factor, whatever
-  // it was before) when the pictures are done.
-  const SavedPictureGeometry screen{m.canvaswidth, m.canvasheight, m.xbord, m.ybord, 1.0};
 
   if (!m.psettings.empty()) apply_page_settings(setup, QString::fromStdString(m.psettings));
   if (!dialogs.pageSetup(parent, setup)) return out;
@@ -56,7 +51,10 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   const QRectF area = setup.pageRect(QPrinter::DevicePixel);
   out.geometry =
       print_geometry(area.width(), area.height(), window.width(), window.height(), m.ifont);
-  use_print_geometry(m, out.geometry);
+  // Drawn from a copy in the pages' geometry, as saved pictures are: the
+  // windows keep drawing `m` in the screen's. Only the page setup is kept.
+  Module1 page = m;
+  use_print_geometry(page, out.geometry);
   out.stamp = QLatin1Char(':') + moment + QLatin1Char(' ');
   const std::string stamp = out.stamp.toStdString();
 
@@ -68,14 +66,12 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
     for (int view = 1; view <= 3 && paged; ++view) {
       if (view > 1) paged = setup.newPage();
       if (!paged) break;
-      display(surface, m, view);
-      if (m.istamp) draw_stamp(surface, m, stamp);
+      display(surface, page, view);
+      if (page.istamp) draw_stamp(surface, page, stamp);
     }
   }
   paged = painter.end() && paged;
   out.printed = paged;
-
-  use_saved_picture_geometry(m, screen);
   if (refresh) refresh();
 
   if (!paged) {
@@ -87,11 +83,4 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   }
   return out;
 }
-
-void printer() {
-  Window1* w = mainWindow();
-  if (!w) return;
-  printer(state(), w->contentSize(), outputDialogs(), w, [w] { w->refresh(); });
-}
-
 }  // namespace tessarin

@@ -1,13 +1,13 @@
 #include "output/saveplot.hpp"
 
+#include <QFile>
 #include <array>
 
 #include "output/output_dialogs.hpp"
-#include "output/png_encoder.hpp"
 #include "platform/pictures.hpp"
+#include "platform/png_encoder.hpp"
+#include "platform/safe_write.hpp"
 #include "platform/stamp.hpp"
-#include "shell/application.hpp"
-#include "shell/window1.hpp"
 
 namespace tessarin {
 
@@ -22,22 +22,21 @@ constexpr std::array<Picture, 3> kPictures{{{1, "ab.png"}, {2, "bc.png"}, {3, "a
 
 }  // namespace
 
-SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
+SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
                      const std::function<void()>& refresh) {
   SaveOutcome out;
   // Every picture carries the moment the command was chosen.
   out.stamp = stamp_text_now();
-  // The screen's geometry, put back with pf = 1 (the screen's factor, whatever
-  // it was before) when the pictures are done.
-  const SavedPictureGeometry screen{m.canvaswidth, m.canvasheight, m.xbord, m.ybord, 1.0};
-
   out.geometry = saved_picture_geometry(window.width(), window.height(), m.ipf);
-  use_saved_picture_geometry(m, out.geometry);
-  out.baseFontSize = saved_picture_font_size(m);
+  // Drawn from a copy in the pictures' geometry: the windows keep drawing `m`
+  // in the screen's while the dialogs are open.
+  Module1 drawn = m;
+  use_saved_picture_geometry(drawn, out.geometry);
+  out.baseFontSize = saved_picture_font_size(drawn);
 
   // All three exist before any is drawn.
   std::array<QImage, 3> pictures;
-  for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = make_saved_picture(m);
+  for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = make_saved_picture(drawn);
 
   // Each picture is encoded on a worker as soon as it is drawn, while the
   // next is drawn and while the user answers the dialogs; a file is written
@@ -48,7 +47,7 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     made[i] = !pictures[i].isNull();
     if (!made[i]) continue;
-    draw_saved_picture(pictures[i], m, kPictures[i].view, out.stamp);
+    draw_saved_picture(pictures[i], drawn, kPictures[i].view, out.stamp);
     jobs[i] = encoder.start(pictures[i]);
     // Its pixels go once encoded, instead of lasting through the dialogs.
     pictures[i] = QImage();
@@ -74,25 +73,18 @@ SaveOutcome saveplot(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
     QString why;
     const std::optional<QByteArray> png = encoder.result(jobs[i], &why);
     if (!png) {
-      tell(cannot_save_message(path, why));
+      tell(cannot_save_message(QFile::encodeName(path), why));
       continue;
     }
-    if (auto error = write_file_atomically(path, *png)) {
-      tell(*error);
+    if (auto failure = write_file(QFile::encodeName(path), *png)) {
+      tell(cannot_save_message(failure->path, failure->why));
       continue;
     }
     out.written << path;
   }
 
-  use_saved_picture_geometry(m, screen);
+  // `m` never changed; the closing repaint stays part of the command.
   if (refresh) refresh();
   return out;
 }
-
-void saveplot() {
-  Window1* w = mainWindow();
-  if (!w) return;
-  saveplot(state(), w->contentSize(), outputDialogs(), w, [w] { w->refresh(); });
-}
-
 }  // namespace tessarin

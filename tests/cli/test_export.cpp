@@ -1,16 +1,25 @@
 // The export tool, run as a program: its listing, its pictures, and its
 // refusals.
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "platform/png_encoder.hpp"
 
 namespace {
 
@@ -19,15 +28,58 @@ struct Result {
   std::string out, err;
 };
 
-Result run(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(TESSARIN_EXPORT), args);
+// Where the tool's standard output goes, and the largest file it may write.
+struct Launch {
+  enum class Output { captured, full, closed } out = Output::captured;
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+std::string read_all(std::FILE* f) {
+  std::string text;
+  std::rewind(f);
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+// Runs the tool with these argument bytes exactly.
+Result run_bytes(const std::vector<std::string>& args, const Launch& how = {}) {
+  std::vector<char*> argv{const_cast<char*>(TESSARIN_EXPORT)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
   Result r;
-  if (!p.waitForFinished(120000)) return r;
-  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = p.readAllStandardOutput().toStdString();
-  r.err = p.readAllStandardError().toStdString();
+  if (!out || !err) return r;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (how.out == Launch::Output::closed) {
+      close(STDOUT_FILENO);
+    } else {
+      const int fd = how.out == Launch::Output::full ? open("/dev/full", O_WRONLY) : fileno(out);
+      dup2(fd, STDOUT_FILENO);
+    }
+    dup2(fileno(err), STDERR_FILENO);
+    const rlimit limit{how.fileSizeLimit, how.fileSizeLimit};
+    if (how.fileSizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_DFL);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    r.status = WEXITSTATUS(status);
+  r.out = read_all(out);
+  r.err = read_all(err);
+  std::fclose(out);
+  std::fclose(err);
   return r;
+}
+
+Result run(const QStringList& args, const Launch& how = {}) {
+  std::vector<std::string> bytes;
+  for (const QString& a : args) bytes.push_back(QFile::encodeName(a).toStdString());
+  return run_bytes(bytes, how);
 }
 
 QStringList listing(const QString& dir) {
@@ -128,7 +180,7 @@ TEST(ExportErrors, BadInputIsRefusedAndChangesNothing) {
       {{"--size", "1x1", "--scale", "1/2", "--out", out}, "0x0"},
       {{"--out", aFile}, "not a folder"},
       {{"--out", aFile + "/sub"}, "cannot create the folder"},
-      {{"--out", out, "m10"}, "bc.png"},
+      {{"--out", out, "m10"}, "bc.png\u201d could not be saved: Is a directory."},
       {{"--out", fresh, "m10", "m99"}, "\"m99\""},
   };
   for (const Case& c : cases) {
@@ -143,6 +195,103 @@ TEST(ExportErrors, BadInputIsRefusedAndChangesNothing) {
     EXPECT_EQ(contents(out + "/ab.png"), "an older picture");
     EXPECT_FALSE(QDir(tmp.filePath("fresh")).exists());
   }
+}
+
+// Input echoed in a message is spelled out, so the message stays one line.
+TEST(ExportErrors, EchoedInputStaysOnOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"--list", "m1\n0"}, "\"m1\\n0\""},
+      {{"--list", "m1\t0"}, "\"m1\\t0\""},
+      {{"--list", "m\r10"}, "\"m\\r10\""},
+      {{"--frob\x1b[2J", "--list"}, "\"--frob\\x1B[2J\""},
+      {{"--list", "m\xff"}, "\"m\\xFF\""},
+      {{"--position", "0.1,0.2\n,0.3", "--list"}, "\"0.2\\n\" is not a finite number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const Result r = run_bytes(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+// A write the system refuses (here past a file-size limit, as on a full
+// disk) is reported with the system's reason on one line, with status 2
+// even under the leak checker, and leaves the folders as they were.
+TEST(ExportErrors, RefusedWritesGiveTheSystemsReasonAndChangeNothing) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString existing = tmp.filePath("existing");
+  ASSERT_TRUE(QDir().mkpath(existing));
+  write_file(existing + "/ab.png", "an older picture");
+  for (const QString& out : {existing, tmp.filePath("fresh/deeper")}) {
+    SCOPED_TRACE(out.toStdString());
+    Launch small;
+    small.fileSizeLimit = 4096;  // below any of the three pictures
+    const Result r = run({"--out", out, "m10"}, small);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "tessarin-export: The picture \u201c" + out.toStdString() +
+                         "/ab.png\u201d could not be saved: File too large.\n");
+    EXPECT_EQ(listing(existing), QStringList{"ab.png"});
+    EXPECT_EQ(contents(existing + "/ab.png"), "an older picture");
+    EXPECT_FALSE(QDir(tmp.filePath("fresh")).exists());
+  }
+}
+
+// Output that cannot be written fails like any other error; pictures asked
+// for in the same run are then not put in place either.
+TEST(ExportErrors, StandardOutputThatCannotBeWrittenFails) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString out = tmp.filePath("out");
+  using Output = Launch::Output;
+  struct Case {
+    QStringList args;
+    Output output;
+    std::string why;
+  };
+  const Case cases[] = {
+      {{"--list"}, Output::full, "No space left on device"},
+      {{"--list"}, Output::closed, "Bad file descriptor"},
+      {{"--help"}, Output::full, "No space left on device"},
+      {{"--help"}, Output::closed, "Bad file descriptor"},
+      {{"--list", "--out", out}, Output::full, "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString() + " " + c.why);
+    Launch how;
+    how.out = c.output;
+    const Result r = run(c.args, how);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "tessarin-export: cannot write to standard output: " + c.why + "\n");
+    EXPECT_FALSE(QFileInfo::exists(out));
+  }
+}
+
+// A folder name that is not valid text is still the name given.
+TEST(ExportPictures, FolderNameIsUsedByteForByte) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const std::string out = QFile::encodeName(tmp.path()).toStdString() + "/d\xff";
+  const Result r = run_bytes({"--out", out, "--scale", "1/2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> folders;
+  if (DIR* d = opendir(QFile::encodeName(tmp.path()).constData())) {
+    while (const dirent* e = readdir(d))
+      if (e->d_name[0] != '.') folders.emplace_back(e->d_name);
+    closedir(d);
+  }
+  EXPECT_EQ(folders, std::vector<std::string>{"d\xff"});
+  // Qt cannot name it to remove it.
+  for (const char* name : {"/ab.png", "/bc.png", "/ac.png"})
+    EXPECT_EQ(unlink((out + name).c_str()), 0) << name;
+  EXPECT_EQ(rmdir(out.c_str()), 0);
 }
 
 // The pictures are the main window's size times the saving factor, halved in
@@ -217,6 +366,18 @@ TEST(ExportPictures, OptionsChangeTheirOwnPartOnly) {
       EXPECT_TRUE(c.within.contains(changed))
           << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
     }
+  }
+}
+
+// The export tool writes what Save Plots writes for the same picture: the
+// shared encoder's bytes.
+TEST(ExportPictures, BytesAreTheSharedEncoders) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  ASSERT_EQ(run({"--out", tmp.path(), "--scale", "1", "--positions", "m20"}).status, 0);
+  for (const char* name : {"ab.png", "bc.png", "ac.png"}) {
+    const QByteArray file = contents(tmp.filePath(name));
+    EXPECT_EQ(tessarin::encode_png(QImage::fromData(file, "PNG")), file) << name;
   }
 }
 

@@ -8,12 +8,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window.hpp"
+#include "app.hpp"
 #include "output/page_settings.hpp"
 #include "output/print_geometry.hpp"
 #include "output/printer.hpp"
 #include "platform/stamp.hpp"
-#include "scripted_output_dialogs.hpp"
 
 using namespace tessarin;
 
@@ -43,12 +42,7 @@ QStringList words(const QString& text) {
   return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-struct Screen {
-  Integer canvaswidth, canvasheight, xbord, ybord;
-  explicit Screen(const Module1& m)
-      : canvaswidth(m.canvaswidth), canvasheight(m.canvasheight), xbord(m.xbord), ybord(m.ybord) {}
-  bool operator==(const Screen&) const = default;
-};
+using test::Screen;
 
 }  // namespace
 
@@ -236,6 +230,43 @@ class TestPrinter : public QObject {
                qPrintable(pageText(path("out.pdf"), page)));
   }
 
+  // The windows may repaint while the dialogs are open and the pages are
+  // drawn: the record they draw keeps the screen's geometry all along; only
+  // the confirmed page setup is stored in it.
+  void recordKeepsTheScreenGeometry() {
+    Module1 m;
+    startup(m, 800, 600);
+    const Screen screen(m);
+    std::vector<Module1> seen;
+    const QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(),
+                                QPageLayout::Millimeter);
+    dialogs.onPageSetup = [&](QPrinter& p) {
+      seen.push_back(m);
+      return p.setPageLayout(landscape);
+    };
+    const QString file = path("out.pdf");
+    dialogs.onPrint = [&](QPrinter& p) {
+      seen.push_back(m);
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(file);
+      p.setResolution(300);
+      return true;
+    };
+
+    const PrintOutcome out = print(m);
+
+    QVERIFY(out.printed);
+    QCOMPARE(out.geometry.canvaswidth, Integer(3508));
+    QCOMPARE(seen.size(), std::size_t(2));
+    for (const Module1& s : seen) {
+      QCOMPARE(Screen(s), screen);
+      QCOMPARE(s.pf, 1.0);
+    }
+    QCOMPARE(Screen(m), screen);
+    QCOMPARE(m.pf, 1.0);
+    QCOMPARE(m.psettings, page_layout_text(landscape).toStdString());
+  }
+
   // The second print's page setup opens with what the first confirmed.
   void pageSetupKeptForTheRun() {
     Module1 m;
@@ -304,16 +335,16 @@ class TestPrinter : public QObject {
 
   // The menu command reaches the page setup with the main window's state.
   void fromTheMenu() {
-    auto window = test::startMainWindow();
-    QVERIFY(window);
-    setOutputDialogs(&dialogs);
+    test::App app;
+    QVERIFY(app.open());
     confirm(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                         QPageLayout::Millimeter));
-    window->item("FilePrint")->trigger();
-    setOutputDialogs(nullptr);
-    QCOMPARE(dialogs.pageSetups, 1);
-    QCOMPARE(dialogs.prints, 1);
-    QVERIFY(!state().psettings.empty());
+    app.dialogs.onPageSetup = dialogs.onPageSetup;
+    app.dialogs.onPrint = dialogs.onPrint;
+    app.window->item("FilePrint")->trigger();
+    QCOMPARE(app.dialogs.pageSetups, 1);
+    QCOMPARE(app.dialogs.prints, 1);
+    QVERIFY(!app.record.psettings.empty());
   }
 };
 

@@ -8,13 +8,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window.hpp"
+#include "app.hpp"
 #include "model/construction.hpp"
-#include "output/png_encoder.hpp"
 #include "output/saveplot.hpp"
 #include "platform/pictures.hpp"
+#include "platform/png_encoder.hpp"
 #include "platform/stamp.hpp"
-#include "scripted_output_dialogs.hpp"
 
 using namespace tessarin;
 
@@ -34,11 +33,27 @@ Module1 smallDiagram(int windowWidth, int windowHeight) {
   return m;
 }
 
-struct Screen {
-  Integer canvaswidth, canvasheight, xbord, ybord;
-  explicit Screen(const Module1& m)
-      : canvaswidth(m.canvaswidth), canvasheight(m.canvasheight), xbord(m.xbord), ybord(m.ybord) {}
-  bool operator==(const Screen&) const = default;
+using test::Screen;
+
+// Answers as the script does, keeping at each save dialog a copy of the
+// record the windows draw: what a repaint at that moment would draw from.
+class WatchedDialogs final : public OutputDialogs {
+ public:
+  WatchedDialogs(test::ScriptedOutputDialogs& script, const Module1& m) : script_(script), m_(m) {}
+  std::vector<Module1> seen;
+
+  QString saveFileName(QWidget* parent, const QString& mimeType,
+                       const QString& proposedName) override {
+    seen.push_back(m_);
+    return script_.saveFileName(parent, mimeType, proposedName);
+  }
+  bool pageSetup(QWidget* parent, QPrinter& p) override { return script_.pageSetup(parent, p); }
+  bool print(QWidget* parent, QPrinter& p) override { return script_.print(parent, p); }
+  void report(QWidget* parent, const QString& message) override { script_.report(parent, message); }
+
+ private:
+  test::ScriptedOutputDialogs& script_;
+  const Module1& m_;
 };
 
 // The rows at the bottom of a picture, below anything a view draws there.
@@ -119,17 +134,40 @@ class TestSavePlot : public QObject {
     QCOMPARE(refreshes, 1);
 
     // Each file holds its own view, exactly as the saved-picture drawing
-    // makes it.
+    // makes it, in the shared encoder's bytes (those the export tool writes).
     Module1 picture = m;
     use_saved_picture_geometry(picture, out.geometry);
     for (int i = 0; i < 3; ++i) {
       if (accept[i] != QLatin1Char('y')) continue;
       const QImage saved(path(names[i]));
       QCOMPARE(saved.size(), QSize(240, 180));
-      QVERIFY2(saved.convertToFormat(QImage::Format_RGB32) ==
-                   draw_saved_picture(picture, i + 1, out.stamp),
-               qPrintable(names[i]));
+      const QImage drawn = draw_saved_picture(picture, i + 1, out.stamp);
+      QVERIFY2(saved.convertToFormat(QImage::Format_RGB32) == drawn, qPrintable(names[i]));
+      QFile file(path(names[i]));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY2(file.readAll() == encode_png(drawn), qPrintable(names[i]));
     }
+  }
+
+  // The windows may repaint while the dialogs are open: the record they
+  // draw keeps the screen's geometry all along, not the pictures'.
+  void recordKeepsTheScreenGeometry() {
+    Module1 m = smallDiagram(800, 600);
+    m.ipf = 4;
+    const Screen screen(m);
+    dialogs.saveAnswers = {path("ab.png"), QString(), path("ac.png")};
+    WatchedDialogs watched(dialogs, m);
+
+    const SaveOutcome out = saveplot(m, QSize(800, 600), watched, nullptr, [this] { ++refreshes; });
+
+    QCOMPARE(out.geometry.canvaswidth, Integer(3200));
+    QCOMPARE(watched.seen.size(), std::size_t(3));
+    for (const Module1& seen : watched.seen) {
+      QCOMPARE(Screen(seen), screen);
+      QCOMPARE(seen.pf, 1.0);
+    }
+    QCOMPARE(Screen(m), screen);
+    QCOMPARE(out.written.size(), 2);
   }
 
   void pictureSize_data() {
@@ -254,20 +292,6 @@ class TestSavePlot : public QObject {
     QCOMPARE(refreshes, 1);
   }
 
-  // The encoder hands back nothing for a picture it cannot encode, and
-  // says why; the others are unaffected.
-  void encoderFailure() {
-    PngEncoder encoder;
-    const std::size_t empty = encoder.start(QImage());
-    QString why;
-    QVERIFY(!encoder.result(empty, &why));
-    QVERIFY(!why.isEmpty());
-    const std::size_t kept = encoder.start(make_picture(20, 10));
-    const std::optional<QByteArray> png = encoder.result(kept);
-    QVERIFY(png);
-    QCOMPARE(QImage::fromData(*png, "PNG").size(), QSize(20, 10));
-  }
-
   // Pictures too large to be made are reported by name, without a dialog.
   void pictureTooLarge() {
     Module1 m = smallDiagram(120, 90);
@@ -286,19 +310,18 @@ class TestSavePlot : public QObject {
 
   // The menu command saves the main window's views at its size.
   void fromTheMenu() {
-    auto window = test::startMainWindow();
-    QVERIFY(window);
-    setOutputDialogs(&dialogs);
-    state().ipf = 1;
-    const Screen screen(state());
-    dialogs.saveAnswers = {QString(), path("bc.png"), QString()};
+    test::App app;
+    QVERIFY(app.open());
+    Window1* window = app.window.get();
+    app.record.ipf = 1;
+    const Screen screen(app.record);
+    app.dialogs.saveAnswers = {QString(), path("bc.png"), QString()};
     test::PaintCounter canvas(window->canvas(1));
     window->item("FileSavePlot")->trigger();
-    setOutputDialogs(nullptr);
-    QCOMPARE(dialogs.saveAsked.size(), 3);
+    QCOMPARE(app.dialogs.saveAsked.size(), 3);
     QCOMPARE(QImageReader(path("bc.png")).size(), window->contentSize());
-    QCOMPARE(Screen(state()), screen);
-    QCOMPARE(state().pf, 1.0);
+    QCOMPARE(Screen(app.record), screen);
+    QCOMPARE(app.record.pf, 1.0);
     QTRY_VERIFY(canvas.paints > 0);
   }
 };

@@ -1,22 +1,14 @@
-// Saved pictures: their drawing, and writing PNG files all or nothing.
+// Saved pictures: their drawing and their PNG encoding.
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QImageReader>
-#include <QTemporaryDir>
 
 #include "model/construction.hpp"
 #include "platform/pictures.hpp"
+#include "platform/png_encoder.hpp"
 #include "platform/stamp.hpp"
 #include "render/saved_picture.hpp"
 
 namespace tessarin {
 namespace {
-
-QStringList entries_of(const QString& dir) {
-  return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
 
 TEST(Pictures, SavedPictureIsWhiteWithTheBlueFrame) {
   Module1 m;
@@ -60,42 +52,21 @@ TEST(Pictures, StampIsTheLocaleShortDateAndTime) {
                                     locale.toString(moment.time(), QLocale::ShortFormat));
 }
 
-TEST(Pictures, WritesPngAndReplacesAnOldFile) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath("ab.png");
-  QFile old(path);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old");
-  old.close();
-  EXPECT_EQ(write_png(make_picture(30, 20), path), std::nullopt);
-  EXPECT_EQ(QImageReader(path).size(), QSize(30, 20));
-  EXPECT_EQ(entries_of(dir.path()), QStringList{"ab.png"}) << "no temporary left";
-}
-
-// Failures name the file and leave nothing behind; a batch that fails part
-// way writes none of its files.
-TEST(Pictures, FailuresLeaveNoFile) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  ASSERT_TRUE(QDir(dir.path()).mkdir("bc.png"));  // a folder where a picture should go
-
-  const auto missing = write_png(make_picture(10, 10), dir.filePath("no/such/folder/ab.png"));
-  ASSERT_TRUE(missing);
-  EXPECT_TRUE(missing->contains("ab.png")) << missing->toStdString();
-
-  {
-    PngBatch batch;
-    EXPECT_EQ(batch.stage(make_picture(10, 10), dir.filePath("ab.png")), std::nullopt);
-    const auto error = batch.stage(make_picture(10, 10), dir.filePath("bc.png"));
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->contains("bc.png")) << error->toStdString();
-  }
-  EXPECT_EQ(entries_of(dir.path()), QStringList{"bc.png"});
-
-  const auto empty = write_png(QImage(), dir.filePath("ac.png"));
-  EXPECT_TRUE(empty);
-  EXPECT_EQ(entries_of(dir.path()), QStringList{"bc.png"});
+// The encoder hands back nothing for a picture it cannot encode, and says
+// why; the others are unaffected, and the workers give the bytes encode_png
+// gives.
+TEST(Pictures, EncodesOnWorkersAsInPlace) {
+  PngEncoder encoder;
+  const std::size_t empty = encoder.start(QImage());
+  const QImage picture = make_picture(20, 10);
+  const std::size_t kept = encoder.start(picture);
+  QString why;
+  EXPECT_FALSE(encoder.result(empty, &why));
+  EXPECT_FALSE(why.isEmpty());
+  const std::optional<QByteArray> png = encoder.result(kept);
+  ASSERT_TRUE(png);
+  EXPECT_EQ(QImage::fromData(*png, "PNG").size(), QSize(20, 10));
+  EXPECT_EQ(*png, encode_png(picture));
 }
 
 }  // namespace

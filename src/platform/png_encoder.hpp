@@ -1,6 +1,5 @@
-// PNG encoding on worker threads, so the pictures are encoded while the user
-// is still choosing where to save them, and writing a file without ever
-// leaving a half-written one behind.
+// The one PNG encoder of the program: Save Plots and the export tool give the
+// same picture the same bytes.
 #pragma once
 
 #include <QByteArray>
@@ -19,11 +18,18 @@ namespace tessarin {
 // is mostly libpng's row filtering, which no level changes.
 inline constexpr int kPngCompression = 67;
 
+// The PNG file of `image`, or nothing when it cannot be encoded (`why` then
+// says why). It is encoded in memory: the writing is left to write_file and
+// FileBatch, which know the system's reason when a disk fails, where libpng
+// would only print its own "Write Error" and leak its row buffer.
+std::optional<QByteArray> encode_png(const QImage& image, QString* why = nullptr);
+
+// encode_png on worker threads, so that pictures are encoded while the next
+// is drawn and while the user is still choosing where to save them.
 class PngEncoder {
  public:
-  explicit PngEncoder(int compression = kPngCompression);
-  // Waits for the encodings still running. (They are not cut short: Qt's
-  // PNG writer leaks its row buffer when its output fails mid-picture.)
+  PngEncoder();
+  // Waits for the encodings still running.
   ~PngEncoder();
   PngEncoder(const PngEncoder&) = delete;
   PngEncoder& operator=(const PngEncoder&) = delete;
@@ -39,16 +45,7 @@ class PngEncoder {
 
  private:
   struct Job;
-  int compression_;
   std::vector<std::unique_ptr<Job>> jobs_;
 };
-
-// Writes `bytes` to a temporary file beside `path` and renames it onto
-// `path`. Returns a message naming the file when that fails; no temporary
-// file is left behind either way.
-std::optional<QString> write_file_atomically(const QString& path, const QByteArray& bytes);
-
-// A message naming `path` for a picture that could not be written.
-QString cannot_save_message(const QString& path, const QString& why);
 
 }  // namespace tessarin
