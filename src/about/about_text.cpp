@@ -6,7 +6,9 @@
 
 namespace tessarin {
 
-std::string help_text(const std::string& CR) {
+std::string undo_shortcut(bool macOS) { return macOS ? "\u2318Z" : "Ctrl+Z"; }
+
+std::string help_text(const std::string& CR, bool macOS) {
   std::string t;
   t += "You may display the symmetry elements, ";
   t += "the equivalent positions, or both. ";
@@ -17,13 +19,13 @@ std::string help_text(const std::string& CR) {
   t += CR + CR;
   t += "For all views, the origin is at the top left corner.";
   t += CR;
-  t += "For monoclinic, b is the unique axis (\u00DF \u2260 90\u00B0).";
+  t += "For monoclinic, b is the unique axis (\u03B2 \u2260 90\u00B0).";
   t += CR;
   t += "Saving or printing produces ab, bc, and ac views.";
   t += CR + CR;
   t += "There are multiple levels of File/Undo or ";
-  t += "\u2318";
-  t += "U.";
+  t += undo_shortcut(macOS);
+  t += ".";
   return t;
 }
 

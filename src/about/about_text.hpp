@@ -5,16 +5,25 @@
 #include <QString>
 #include <string>
 
+#include "tessarin/version.hpp"
+
 class QPalette;
 
 namespace tessarin {
 
-// The running program's version text; the update check compares it with the
-// text published online, character by character.
-inline constexpr const char* kVersion = "3.30 December 31, 2021";
+#ifdef Q_OS_MACOS
+inline constexpr bool kMacOS = true;
+#else
+inline constexpr bool kMacOS = false;
+#endif
 
-// The help text of the intro window, its lines joined with `CR`.
-std::string help_text(const std::string& CR);
+// How the user's keyboard reaches File/Undo: Cmd+Z is the Command key on a
+// Mac and Ctrl everywhere else.
+std::string undo_shortcut(bool macOS);
+
+// The help text of the intro window, its lines joined with `CR`, naming the
+// Undo shortcut of the platform it runs on.
+std::string help_text(const std::string& CR, bool macOS = kMacOS);
 
 // The credit line and the version, and a note when the appearance is dark.
 std::string credit_text(const std::string& version, const std::string& CR, bool dark);

@@ -12,24 +12,23 @@
 
 #include "about/about.hpp"
 #include "about/about_text.hpp"
-#include "about/fitted_label.hpp"
 #include "about/http_client.hpp"
 #include "about/update_check.hpp"
-#include "entry/controls.hpp"
-#include "shell/application.hpp"
-#include "shell/window1.hpp"
+#include "widgets/controls.hpp"
+#include "widgets/fitted_label.hpp"
 
 namespace tessarin {
 
-UpdateServices& updateServices() {
-  static UpdateServices services{
+UpdateServices systemUpdateServices() {
+  return UpdateServices{
       std::chrono::milliseconds{30000},
       std::chrono::milliseconds{60000},
+      kDownloadDeadline,
+      kMaxArchiveBytes,
       [] { return networkAvailable(); },
       [] { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); },
       [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
   };
-  return services;
 }
 
 namespace {
@@ -40,10 +39,13 @@ QUrl address(const std::string& text) {
 
 }  // namespace
 
-WindowDownload::WindowDownload(Window1* mainWindow)
+WindowDownload::WindowDownload(QWidget* mainWindow, const Module1& record,
+                               const UpdateServices& services)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      main_(mainWindow) {
+      main_(mainWindow),
+      record_(record),
+      services_(services) {
   setObjectName(QStringLiteral("WindowDownload"));
   setWindowTitle(QStringLiteral("Update"));
   setFixedSize(370, 200);
@@ -107,7 +109,7 @@ WindowDownload::WindowDownload(Window1* mainWindow)
 }
 
 void WindowDownload::Event_Opening() {
-  const Module1& m = state();
+  const Module1& m = record_;
   EditField1->setText(
       QString::fromUtf8(m.websource.data(), static_cast<qsizetype>(m.websource.size())));
   if (main_) move(main_->geometry().x() + 10, main_->geometry().y() + 10);
@@ -116,20 +118,21 @@ void WindowDownload::Event_Opening() {
   raise();
   activateWindow();
 
-  const UpdateServices& services = updateServices();
+  const UpdateServices& services = services_;
   VersionReply kind = VersionReply::NoConnection;
   std::string reply;
   if (services.networkAvailable()) {
     checking_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const HttpReply r =
-        Checker->get(address(version_file_address(m.websource)), services.versionLimit);
+    const HttpReply r = Checker->get(address(version_file_address(m.websource)),
+                                     services.versionLimit, kMaxVersionFileBytes);
     QGuiApplication::restoreOverrideCursor();
     checking_ = false;
     if (r.outcome == HttpReply::Outcome::Ok) {
       kind = VersionReply::Received;
       reply = r.body.toStdString();
-    } else if (r.outcome == HttpReply::Outcome::HttpError) {
+    } else if (r.outcome == HttpReply::Outcome::HttpError ||
+               r.outcome == HttpReply::Outcome::TooLarge) {
       kind = VersionReply::HttpError;
     }
   }
@@ -156,8 +159,8 @@ void WindowDownload::PushButton2_Pressed() {
   ProgressBar1->show();
   StaticText2->show();
 
-  const Module1& m = state();
-  const QString folder = updateServices().desktopFolder();
+  const Module1& m = record_;
+  const QString folder = services_.desktopFolder();
   if (folder.isEmpty() || !QDir().mkpath(folder)) {
     FileDownloader_Failed(
         folder.isEmpty()
@@ -169,8 +172,9 @@ void WindowDownload::PushButton2_Pressed() {
   }
   const std::string name = archive_name(m.appname);
   const QString target = QDir(folder).filePath(QString::fromStdString(name));
+  FileDownloader->setDownloadBounds(services_.downloadDeadline, services_.maxArchiveBytes);
   FileDownloader->download(address(archive_address(m.websource, m.appname)), target,
-                           updateServices().downloadLimit);
+                           services_.downloadLimit);
 }
 
 void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 total) {
@@ -189,7 +193,7 @@ void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 
 }
 
 void WindowDownload::FileDownloader_FileReceived(const QString& path) {
-  if (updateServices().openFile(path)) {
+  if (services_.openFile(path)) {
     close();
     return;
   }

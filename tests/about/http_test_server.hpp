@@ -20,12 +20,14 @@ struct Route {
     Answer,       // the status and the whole body
     DropMidway,   // announces the whole body, sends half, then drops the line
     NeverAnswer,  // reads the request and stays silent
+    NoLength,     // announces no length, sends half, then closes as if done
   };
   Mode mode = Mode::Answer;
   int status = 200;
   QByteArray body;
-  int pieces = 1;  // the body goes out in this many writes,
-  int pause = 5;   // this many milliseconds apart
+  int pieces = 1;      // the body goes out in this many writes,
+  int pause = 5;       // this many milliseconds apart
+  qint64 length = -1;  // the Content-Length announced; -1: the body's size
 };
 
 class HttpTestServer : public QObject {
@@ -73,11 +75,15 @@ class HttpTestServer : public QObject {
 
   void respond(QTcpSocket* socket, const Route& route) {
     if (route.mode == Route::Mode::NeverAnswer) return;
+    const qint64 length = route.length < 0 ? route.body.size() : route.length;
     socket->write("HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reason(route.status) +
-                  "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                  QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n");
-    const QByteArray body =
-        route.mode == Route::Mode::DropMidway ? route.body.left(route.body.size() / 2) : route.body;
+                  "\r\nContent-Type: application/octet-stream\r\n" +
+                  (route.mode == Route::Mode::NoLength
+                       ? QByteArray()
+                       : "Content-Length: " + QByteArray::number(length) + "\r\n") +
+                  "Connection: close\r\n\r\n");
+    const bool half = route.mode == Route::Mode::DropMidway || route.mode == Route::Mode::NoLength;
+    const QByteArray body = half ? route.body.left(route.body.size() / 2) : route.body;
     const qsizetype piece = (body.size() + route.pieces - 1) / std::max(route.pieces, 1);
     const bool drop = route.mode == Route::Mode::DropMidway;
     sendPieces(socket, body, piece, route.pause, drop);

@@ -9,16 +9,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <memory>
 
 #include "about/about.hpp"
 #include "about/about_text.hpp"
+#include "about/http_client.hpp"
 #include "about/update_check.hpp"
 #include "about/window_download.hpp"
+#include "app.hpp"
 #include "http_test_server.hpp"
-#include "shell/application.hpp"
-#include "shell/window1.hpp"
 
 using namespace tessarin;
 using test::HttpTestServer;
@@ -56,7 +57,7 @@ class TestUpdate : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Window1> window;
+  std::unique_ptr<test::App> app;
   std::unique_ptr<HttpTestServer> server;
   std::unique_ptr<QTemporaryDir> home;
   QStringList opened;
@@ -66,9 +67,11 @@ class TestUpdate : public QObject {
   QString target() const { return QDir(desktop()).filePath(QStringLiteral("tessarin.app.zip")); }
 
   WindowDownload* check() {
-    window->item(QStringLiteral("FileCheck"))->trigger();
+    app->window->item(QStringLiteral("FileCheck"))->trigger();
     return updateWindow();
   }
+
+  WindowDownload* updateWindow() const { return app->window->aboutWindows().updateWindow(); }
 
   // An earlier archive on the desktop, which a failed download must keep.
   void putEarlierArchive() {
@@ -84,7 +87,7 @@ class TestUpdate : public QObject {
 
  private slots:
   void initTestCase() {
-    window = std::make_unique<Window1>();
+    app = std::make_unique<test::App>();
     // A body big enough to arrive in several steps.
     for (int i = 0; i < 40000; ++i) archive += QByteArray::number(i % 97) + ',';
   }
@@ -94,12 +97,14 @@ class TestUpdate : public QObject {
     QVERIFY(server->listening());
     home = std::make_unique<QTemporaryDir>();
     opened.clear();
-    Module1& m = state();
+    Module1& m = app->record;
     m.version = kRunning;
     m.websource = server->base();
-    UpdateServices& s = updateServices();
+    UpdateServices& s = app->update;
     s.versionLimit = std::chrono::milliseconds(3000);
     s.downloadLimit = std::chrono::milliseconds(3000);
+    s.downloadDeadline = kDownloadDeadline;
+    s.maxArchiveBytes = kMaxArchiveBytes;
     s.networkAvailable = [] { return true; };
     s.desktopFolder = [this] { return desktop(); };
     s.openFile = [this](const QString& path) {
@@ -117,39 +122,67 @@ class TestUpdate : public QObject {
 
   void messages_data() {
     QTest::addColumn<VersionReply>("kind");
-    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QByteArray>("reply");  // raw bytes, as received
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("offered");
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    const auto b = [](const std::string& s) { return QByteArray::fromStdString(s); };
     const std::string upToDate = "You are running version " + kRunning + "." + CR + CR +
                                  "This 64 bit version of Tessarin is up to date.";
-    QTest::newRow("equal") << VersionReply::Received << q(kRunning) << false << q(upToDate)
+    QTest::newRow("equal") << VersionReply::Received << b(kRunning) << false << q(upToDate)
                            << false;
-    QTest::newRow("equal, dark") << VersionReply::Received << q(kRunning) << true
+    QTest::newRow("equal, dark") << VersionReply::Received << b(kRunning) << true
                                  << q(upToDate + CR + "Currently running in dark mode.") << false;
-    QTest::newRow("equal plus line break") << VersionReply::Received << q(kRunning + "\n") << false
-                                           << q(newerMessage(kRunning + "\n")) << true;
+    // The version is the first line; line breaks and what follows them are not part of it.
+    QTest::newRow("equal plus line break")
+        << VersionReply::Received << b(kRunning + "\n") << false << q(upToDate) << false;
+    QTest::newRow("newer plus CR LF and a note")
+        << VersionReply::Received << b(kNewer + std::string("\r\nreleased today\n")) << false
+        << q(newerMessage(kNewer)) << true;
+    QTest::newRow("non-ASCII but printable")
+        << VersionReply::Received << b("3.4 Dezember 1, 2023 \u03B2") << false
+        << q(newerMessage("3.4 Dezember 1, 2023 \u03B2")) << true;
+    QTest::newRow("64 characters") << VersionReply::Received << b(std::string(64, '4')) << false
+                                   << q(newerMessage(std::string(64, '4'))) << true;
     QTest::newRow("3.4 is newer than 3.30")
-        << VersionReply::Received << q(kNewer) << false << q(newerMessage(kNewer)) << true;
+        << VersionReply::Received << b(kNewer) << false << q(newerMessage(kNewer)) << true;
     QTest::newRow("10. is older, compared as text")
-        << VersionReply::Received << q("10.0 January 1, 2030") << false
+        << VersionReply::Received << b("10.0 January 1, 2030") << false
         << q("You are running version " + kRunning + CR +
              "which is newer than online 10.0 January 1, 2030.")
         << false;
-    QTest::newRow("a web page") << VersionReply::Received << q("<html>3.4</html>") << false
+    QTest::newRow("a web page") << VersionReply::Received << b("<html>3.4</html>") << false
                                 << q(linkMessage()) << false;
-    QTest::newRow("< further inside") << VersionReply::Received << q("3.4 January <1>, 2023")
+    QTest::newRow("< further inside") << VersionReply::Received << b("3.4 January <1>, 2023")
                                       << true << q(linkMessage()) << false;
+    // Whatever is not one short printable line is not a version file.
+    const std::string longFile = kNewer + std::string("\n") + std::string(600, 'x');
+    const std::pair<const char*, std::string> notVersions[] = {
+        {"empty", ""},
+        {"starts with a line break", "\n" + std::string(kNewer)},
+        {"65 characters", std::string(65, '4')},
+        {"longer than a version file", longFile},
+        {"NUL inside", std::string("3.4\0 January", 12)},
+        {"tab inside", "3.4\tJanuary 1, 2023"},
+        {"escape sequence", "3.4 \x1b[2J"},
+        {"right-to-left override", "3.4 \u202E3202 ,1 yraunaJ"},
+        {"line separator", "3.4\u2028January 1, 2023"},
+        {"invalid UTF-8", "3.4 \xff\xfe January"},
+        {"cut UTF-8 sequence", "3.4 \xce"},
+    };
+    for (const auto& [name, body] : notVersions)
+      QTest::newRow(name) << VersionReply::Received << b(body) << false << q(linkMessage())
+                          << false;
     QTest::newRow("error status, plain body")
-        << VersionReply::HttpError << q("Not Found") << false << q(linkMessage()) << false;
+        << VersionReply::HttpError << b("Not Found") << false << q(linkMessage()) << false;
     QTest::newRow("no connection")
-        << VersionReply::NoConnection << QString() << false << q(connectionMessage()) << false;
+        << VersionReply::NoConnection << QByteArray() << false << q(connectionMessage()) << false;
   }
 
   void messages() {
     QFETCH(VersionReply, kind);
-    QFETCH(QString, reply);
+    QFETCH(QByteArray, reply);
     QFETCH(bool, dark);
     QFETCH(QString, message);
     QFETCH(bool, offered);
@@ -189,8 +222,27 @@ class TestUpdate : public QObject {
     QCOMPARE(server->requested, (QList<QByteArray>{"/tessarin_version.txt", "/tessarin.app.zip"}));
   }
 
+  // The archive goes to its file a bounded piece at a time, even when the
+  // window was too busy to take it as it arrived.
+  void archiveStreamsThroughABoundedBuffer() {
+    const QByteArray big = archive.repeated(24);  // about 5 MB
+    server->routes["/tessarin.app.zip"] = Route{Route::Mode::Answer, 200, big, 1};
+    app->update.openFile = [](const QString&) { return false; };  // the window stays
+    QPointer<WindowDownload> w = check();
+    w->PushButton2->click();
+    QTRY_COMPARE(server->requested.size(), 2);
+    QThread::msleep(500);  // meanwhile the network runs ahead of the window
+    QTRY_VERIFY_WITH_TIMEOUT(!w->ProgressBar1->isVisible(), 5000);
+    QVERIFY(fileContents(target()) == big);
+    QCOMPARE(w->FileDownloader->bytesRead(), big.size());
+    // Qt stops fetching at the buffer's size, give or take one read from the
+    // socket; unbounded, this is most of what the network had waiting.
+    QVERIFY2(w->FileDownloader->largestRead() <= 4 * kDownloadBufferBytes,
+             qPrintable(QString::number(w->FileDownloader->largestRead())));
+  }
+
   void archiveThatNoProgramOpens() {
-    updateServices().openFile = [](const QString&) { return false; };
+    app->update.openFile = [](const QString&) { return false; };
     QPointer<WindowDownload> w = check();
     w->PushButton2->click();
     QTRY_VERIFY(!w->ProgressBar1->isVisible());
@@ -231,6 +283,17 @@ class TestUpdate : public QObject {
         << Route{Route::Mode::DropMidway, 200, archive, 8} << QStringLiteral("The download failed");
     QTest::newRow("silent server")
         << Route{Route::Mode::NeverAnswer, 200, {}, 1} << QStringLiteral("timed out");
+    QTest::newRow("announced larger than 200 MB")
+        << Route{Route::Mode::Answer, 200, archive, 8, 5, 300'000'000}
+        << QStringLiteral("The archive is larger than 200 MB, so the download was stopped");
+    // One byte every 50 ms is never silent for long, but never ends either.
+    QTest::newRow("dripping server")
+        << Route{Route::Mode::Answer, 200, QByteArray(1000, 'z'), 1000, 50}
+        << QStringLiteral("did not finish within 0.8 seconds");
+    // Without a length, half an archive ends like a whole one.
+    QTest::newRow("no length, closed half-way")
+        << Route{Route::Mode::NoLength, 200, archive, 8}
+        << QStringLiteral("The server did not give the archive's size");
   }
 
   void failedDownloadsKeepTheEarlierFile() {
@@ -238,12 +301,19 @@ class TestUpdate : public QObject {
     QFETCH(QString, says);
     putEarlierArchive();
     server->routes["/tessarin.app.zip"] = route;
-    updateServices().downloadLimit = std::chrono::milliseconds(300);
+    app->update.downloadLimit = std::chrono::milliseconds(300);
+    app->update.downloadDeadline = std::chrono::milliseconds(800);
     QPointer<WindowDownload> w = check();
+    QElapsedTimer clock;
+    clock.start();
     w->PushButton2->click();
     QTRY_VERIFY_WITH_TIMEOUT(!w->ProgressBar1->isVisible(), 5000);
+    QVERIFY(clock.elapsed() < 2500);
     QVERIFY2(w->StaticText1->text().contains(says), qPrintable(w->StaticText1->text()));
-    QVERIFY(w->StaticText1->text().endsWith(QStringLiteral("Nothing on the desktop was changed.")));
+    QVERIFY(w->StaticText1->text().endsWith(QStringLiteral("othing on the desktop was changed.")));
+    // Refused as soon as the answer's head shows it, before any of the body.
+    if (route.length > kMaxArchiveBytes || route.mode == Route::Mode::NoLength)
+      QCOMPARE(w->FileDownloader->bytesRead(), qint64(0));
     QVERIFY(!w->StaticText2->isVisible());
     QCOMPARE(fileContents(target()), QByteArray("earlier archive"));
     QCOMPARE(desktopFiles(), QStringList{QStringLiteral("tessarin.app.zip")});
@@ -269,16 +339,16 @@ class TestUpdate : public QObject {
     QFETCH(int, failure);
     QFETCH(QString, message);
     switch (failure) {
-      case 0: updateServices().networkAvailable = [] { return false; }; break;
+      case 0: app->update.networkAvailable = [] { return false; }; break;
       case 1: {
         QTcpServer closed;  // a port that was free a moment ago
         QVERIFY(closed.listen(QHostAddress::LocalHost));
-        state().websource = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/";
+        app->record.websource = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/";
         break;
       }
       case 2:
         server->routes["/tessarin_version.txt"] = Route{Route::Mode::NeverAnswer, 200, {}, 1};
-        updateServices().versionLimit = std::chrono::milliseconds(300);
+        app->update.versionLimit = std::chrono::milliseconds(300);
         break;
       case 3: server->routes.remove("/tessarin_version.txt"); break;
     }
@@ -287,10 +357,41 @@ class TestUpdate : public QObject {
     QPointer<WindowDownload> w = check();
     QVERIFY(clock.elapsed() < 2500);
     QCOMPARE(w->StaticText1->text(), message);
-    QCOMPARE(w->EditField1->text(), QString::fromStdString(state().websource));
+    QCOMPARE(w->EditField1->text(), QString::fromStdString(app->record.websource));
     QCOMPARE(w->PushButton1->text(), QStringLiteral("Close"));
     QVERIFY(!w->PushButton2->isVisible());
     if (failure == 0) QVERIFY(server->requested.isEmpty());
+  }
+
+  // What the server sends is read only as far as a version file goes, and
+  // only a plausible version line is shown.
+  void versionFilesThatAreNotVersions_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("announced");  // with a Content-Length
+    QByteArray garbage;                   // every byte value but "<" and the line breaks
+    for (int i = 0; i < 256; ++i)
+      if (i != '<' && i != '\n' && i != '\r') garbage += char(255 - i);
+    const QByteArray huge = QByteArray(kNewer) + '\n' + QByteArray(8 << 20, 'x');
+    QTest::newRow("8 MB after a good first line") << huge << true;
+    QTest::newRow("8 MB, length not announced") << huge << false;
+    QTest::newRow("binary garbage") << garbage << true;
+    QTest::newRow("1 MB single line") << QByteArray("3.9 ") + QByteArray(1 << 20, '9') << true;
+  }
+
+  void versionFilesThatAreNotVersions() {
+    QFETCH(QByteArray, body);
+    QFETCH(bool, announced);
+    // Without a length the server sends half, which is plenty here.
+    server->routes["/tessarin_version.txt"] =
+        Route{announced ? Route::Mode::Answer : Route::Mode::NoLength, 200, body, 4};
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<WindowDownload> w = check();
+    QVERIFY(clock.elapsed() < 2500);
+    QCOMPARE(w->StaticText1->text(), label_text(linkMessage()));
+    QVERIFY(!w->PushButton2->isVisible());
+    QVERIFY2(w->Checker->bytesRead() <= qint64(kMaxVersionFileBytes) + 1,
+             qPrintable(QString::number(w->Checker->bytesRead())));
   }
 
   void upToDateAndOneWindowOnly() {
