@@ -4,6 +4,7 @@
 set(TESSARIN_LAYERS
   "model:model"
   "render:model,render"
+  "group:model,group"
   "platform:model,render,platform"
   "widgets:widgets"
   "entry:model,widgets,entry"

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
+  gemmi-dev python3-gemmi
   xvfb xauth xdotool imagemagick poppler-utils
   python3
 )
