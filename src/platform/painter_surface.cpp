@@ -54,7 +54,33 @@ PainterSurface::PainterSurface(QPainter& painter) : painter_(painter) {
   setPenSize(1);
 }
 
-PainterSurface::~PainterSurface() { painter_.restore(); }
+PainterSurface::~PainterSurface() {
+  while (!views_.empty()) popView();
+  painter_.restore();
+}
+
+void PainterSurface::pushView(double x, double y, double w, double h, double dx, double dy,
+                              double scale) {
+  views_.push_back({colour_, penWidth_, fontSize_, family_});
+  painter_.save();
+  painter_.setClipRect(QRectF(x, y, w, h), Qt::IntersectClip);
+  painter_.translate(dx, dy);
+  painter_.scale(scale, scale);
+  mode_ = Mode::Unset;
+}
+
+void PainterSurface::popView() {
+  if (views_.empty()) return;
+  painter_.restore();
+  const Saved saved = views_.back();
+  views_.pop_back();
+  setColour(saved.colour.rgb() & 0xFFFFFF);
+  setPenSize(saved.penWidth);
+  family_ = saved.family;
+  fontSize_ = saved.fontSize;
+  fontDirty_ = true;
+  mode_ = Mode::Unset;
+}
 
 void PainterSurface::stroke() {
   if (mode_ == Mode::Stroke) return;

@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "render/drawing_surface.hpp"
 
@@ -39,6 +40,9 @@ class PainterSurface final : public DrawingSurface {
   float fontSize() const override { return fontSize_; }
   void setFontSize(float size) override;
   void setFontName(const std::string& family) override;
+  void pushView(double x, double y, double w, double h, double dx, double dy,
+                double scale) override;
+  void popView() override;
 
   // The font text is drawn and measured with now (for checks).
   QFont currentFont();
@@ -61,6 +65,14 @@ class PainterSurface final : public DrawingSurface {
   bool fontDirty_ = true;
   QFont font_;
   std::optional<QFontMetricsF> metrics_;
+
+  struct Saved {
+    QColor colour;
+    double penWidth;
+    float fontSize;
+    QString family;
+  };
+  std::vector<Saved> views_;
 };
 
 // Makes "Times New Roman" and "Helvetica" resolve to metric-compatible faces

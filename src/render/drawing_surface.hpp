@@ -26,6 +26,16 @@ class DrawingSurface {
   virtual float fontSize() const = 0;
   virtual void setFontSize(float points) = 0;
   virtual void setFontName(const std::string& family) = 0;
+
+  // From here until the matching popView, only what falls inside the
+  // rectangle (x, y, w, h) shows, and a point (u, v) is drawn at
+  // (dx + scale * u, dy + scale * v); pens and fonts scale with it. Both in
+  // the coordinates in force before the call. Views nest.
+  virtual void pushView(double x, double y, double w, double h, double dx, double dy,
+                        double scale) = 0;
+  // Back to the view before the matching pushView, with the colour, pen and
+  // font it had.
+  virtual void popView() = 0;
 };
 
 }  // namespace tessarin

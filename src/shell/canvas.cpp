@@ -1,11 +1,10 @@
 #include "shell/canvas.hpp"
 
-#include <QImage>
 #include <QPainter>
 
-#include "about/pictures.hpp"
 #include "platform/painter_surface.hpp"
 #include "render/display.hpp"
+#include "render/key.hpp"
 #include "shell/key_fit.hpp"
 #include "shell/window1.hpp"
 #include "shell/window_debug.hpp"
@@ -36,14 +35,12 @@ void ViewCanvas::Canvas_Paint() {
 }
 
 void ViewCanvas::Canvas4_Paint() {
-  const QImage& key = keyPicture();
-  if (key.isNull()) return;  // no key shipped: the canvas stays blank
+  // Drawn, not scaled from a picture: crisp at every size and pixel ratio.
   const QSize content = owner_.contentSize();
   const KeyRect r = fit_key(content.width(), content.height());
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRectF(r.x, r.y, r.width, r.height), key,
-                    QRectF(0, 0, kKeyPictureWidth, kKeyPictureHeight));
+  PainterSurface surface(painter);
+  draw_key(surface, r.x, r.y, r.width / kKeyWidth);
 }
 
 }  // namespace tessarin

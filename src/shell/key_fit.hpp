@@ -1,10 +1,13 @@
 // Where the symbol key picture goes in the key canvas.
 #pragma once
 
+#include "render/key.hpp"
+
 namespace tessarin {
 
-inline constexpr int kKeyPictureWidth = 1490;
-inline constexpr int kKeyPictureHeight = 1070;
+// The key's own proportions, in whole pixels as its picture has them.
+inline constexpr int kKeyPictureWidth = static_cast<int>(kKeyWidth);
+inline constexpr int kKeyPictureHeight = static_cast<int>(kKeyHeight);
 
 struct KeyRect {
   double x;

@@ -82,6 +82,30 @@ class RecordingSurface final : public DrawingSurface {
   void setFontSize(float points) override { size = points; }
   void setFontName(const std::string& family) override { font = family; }
 
+  // Views are applied to what is recorded: every primitive is logged where it
+  // lands on the device, its pen and font scaled. `clips` logs each view's
+  // rectangle on the device.
+  struct Rect {
+    double x, y, w, h;
+  };
+  std::vector<Rect> clips;
+  void pushView(double x, double y, double w, double h, double dx, double dy,
+                double scale) override {
+    const View& v = view();
+    clips.push_back({v.dx + v.scale * x, v.dy + v.scale * y, v.scale * w, v.scale * h});
+    views_.push_back(
+        {v.dx + v.scale * dx, v.dy + v.scale * dy, v.scale * scale, colour, pen, font, size});
+  }
+  void popView() override {
+    if (views_.empty()) return;
+    const View v = views_.back();
+    views_.pop_back();
+    colour = v.colour;
+    pen = v.pen;
+    font = v.font;
+    size = v.size;
+  }
+
   std::vector<Primitive> of(Op op) const {
     std::vector<Primitive> out;
     for (const Primitive& p : log)
@@ -97,8 +121,28 @@ class RecordingSurface final : public DrawingSurface {
   }
 
  private:
+  struct View {
+    double dx = 0, dy = 0, scale = 1;
+    std::uint32_t colour = 0;  // the state before the view, put back by popView
+    double pen = 1;
+    std::string font;
+    float size = 12;
+  };
+  std::vector<View> views_;
+
+  View view() const { return views_.empty() ? View{} : views_.back(); }
+
   void add(Op op, double a, double b, double c, double d, std::string text = {}) {
-    log.push_back({op, a, b, c, d, std::move(text), colour, pen, font, size});
+    const View v = view();
+    const auto x = [&](double u) { return v.dx + v.scale * u; };
+    const auto y = [&](double u) { return v.dy + v.scale * u; };
+    if (op == Op::Line) {
+      a = x(a), b = y(b), c = x(c), d = y(d);
+    } else {
+      a = x(a), b = y(b), c = v.scale * c, d = v.scale * d;
+    }
+    log.push_back({op, a, b, c, d, std::move(text), colour, v.scale * pen, font,
+                   static_cast<float>(v.scale * size)});
   }
 };
 
