@@ -10,7 +10,7 @@ set(TESSARIN_LAYERS
   "entry:model,widgets,entry"
   "output:model,render,platform,widgets,output"
   "about:model,widgets,about,tessarin"
-  "shell:model,render,platform,widgets,entry,output,about,shell,tessarin"
+  "shell:model,render,group,platform,widgets,entry,output,about,shell,tessarin"
   "cli:model,render,platform,cli,tessarin"
 )
 

@@ -1,9 +1,11 @@
 #include "shell/menu.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <map>
 
 #include "shell/window1.hpp"
 
@@ -15,43 +17,55 @@ using W = Window1;
 constexpr auto kNone = QAction::NoRole;
 
 constexpr std::array<MenuRow, 3> kMenus{
-    {{"FileMenu", "File"}, {"SymmetryMenu", "Symmetry"}, {"WindowMenu", "Display"}}};
+    {{"FileMenu", "&File"}, {"SymmetryMenu", "&Symmetry"}, {"WindowMenu", "&Display"}}};
 
-constexpr std::array<MenuItemRow, 27> kItems{{
-    {"FileMenu", "FileUndo", "Undo", "Cmd+Z", false, kNone, &W::FileUndo},
-    {"FileMenu", "FileNew", "New", "Cmd+N", false, kNone, &W::FileNew},
-    {"FileMenu", "FilePrint", "Print (3 pages)", "Cmd+P", false, kNone, &W::FilePrint},
-    {"FileMenu", "FileSavePlot", "Save Plots (3 files)", "Cmd+S", false, kNone, &W::FileSavePlot},
-    {"FileMenu", "UntitledItem", "-", nullptr, false, kNone, nullptr},
-    {"FileMenu", "FileCheck", "Check for updates", "Cmd+U", false, kNone, &W::FileCheck},
-    {"FileMenu", "FileAbout", "About this program", nullptr, false, QAction::AboutRole,
+constexpr int kView = 1, kSystem = 2;
+
+// Items that open a window or a dialog end with an ellipsis, as desktop
+// menus mark them.
+constexpr MenuItemRow kItems[] = {
+    {"FileMenu", "FileUndo", "Undo", "Cmd+Z", false, 0, kNone, &W::FileUndo},
+    {"FileMenu", "FileNew", "New", "Cmd+N", false, 0, kNone, &W::FileNew},
+    {"FileMenu", "FilePrint", "Print (3 pages)\u2026", "Cmd+P", false, 0, kNone, &W::FilePrint},
+    {"FileMenu", "FileSavePlot", "Save Plots (3 files)\u2026", "Cmd+S", false, 0, kNone,
+     &W::FileSavePlot},
+    {"FileMenu", "UntitledItem", "-", nullptr, false, 0, kNone, nullptr},
+    {"FileMenu", "FileCheck", "Check for updates\u2026", "Cmd+U", false, 0, kNone, &W::FileCheck},
+    {"FileMenu", "FileAbout", "About this program", nullptr, false, 0, QAction::AboutRole,
      &W::FileAbout},
-    {"FileMenu", "FileQuit", "Quit", "Cmd+Q", false, QAction::QuitRole, &W::FileQuit},
-    {"SymmetryMenu", "SymmetryMirror", "Mirror", "Cmd+M", false, kNone, &W::SymmetryMirror},
-    {"SymmetryMenu", "SymmetryGlide", "Glide", "Cmd+G", false, kNone, &W::SymmetryGlide},
-    {"SymmetryMenu", "SymmetryRotation", "Rotation", "Cmd+R", false, kNone, &W::SymmetryRotation},
-    {"SymmetryMenu", "SymmetryScrew", "Screw", "Cmd+T", false, kNone, &W::SymmetryScrew},
-    {"SymmetryMenu", "SymmetryInversion", "Inversion", "Cmd+I", false, kNone,
+    {"FileMenu", "FileQuit", "Quit", "Cmd+Q", false, 0, QAction::QuitRole, &W::FileQuit},
+    {"SymmetryMenu", "SymmetryMirror", "Mirror\u2026", "Cmd+M", false, 0, kNone,
+     &W::SymmetryMirror},
+    {"SymmetryMenu", "SymmetryGlide", "Glide\u2026", "Cmd+G", false, 0, kNone, &W::SymmetryGlide},
+    {"SymmetryMenu", "SymmetryRotation", "Rotation\u2026", "Cmd+R", false, 0, kNone,
+     &W::SymmetryRotation},
+    {"SymmetryMenu", "SymmetryScrew", "Screw\u2026", "Cmd+T", false, 0, kNone, &W::SymmetryScrew},
+    {"SymmetryMenu", "SymmetryInversion", "Inversion\u2026", "Cmd+I", false, 0, kNone,
      &W::SymmetryInversion},
-    {"SymmetryMenu", "SymmetryLatticecentering", "Lattice centering", "Cmd+L", false, kNone,
-     &W::SymmetryLatticecentering},
-    {"SymmetryMenu", "UntitledMenu1", "-", nullptr, false, kNone, nullptr},
-    {"SymmetryMenu", "SymmetryMonoclinic", "Monoclinic", nullptr, true, kNone,
+    {"SymmetryMenu", "SymmetryLatticecentering", "Lattice centering\u2026", "Cmd+L", false, 0,
+     kNone, &W::SymmetryLatticecentering},
+    {"SymmetryMenu", "SymmetryName", "Name the group\u2026", nullptr, false, 0, kNone,
+     &W::SymmetryName},
+    {"SymmetryMenu", "UntitledMenu1", "-", nullptr, false, 0, kNone, nullptr},
+    {"SymmetryMenu", "SymmetryMonoclinic", "Monoclinic", nullptr, true, kSystem, kNone,
      &W::SymmetryMonoclinic},
-    {"SymmetryMenu", "SymmetryOrthorhombic", "Orthorhombic", nullptr, true, kNone,
+    {"SymmetryMenu", "SymmetryOrthorhombic", "Orthorhombic", nullptr, true, kSystem, kNone,
      &W::SymmetryOrthorhombic},
-    {"WindowMenu", "Windowab", "ab plane", "Cmd+1", true, kNone, &W::Windowab},
-    {"WindowMenu", "Windowbc", "bc plane", "Cmd+2", true, kNone, &W::Windowbc},
-    {"WindowMenu", "Windowca", "ca plane", "Cmd+3", true, kNone, &W::Windowca},
-    {"WindowMenu", "window3", "all three with key", "Cmd+4", true, kNone, &W::Window3},
-    {"WindowMenu", "UntitledItem", "-", nullptr, false, kNone, nullptr},
-    {"WindowMenu", "Windowsym", "symmetry elements", "Cmd+D", true, kNone, &W::Windowsym},
-    {"WindowMenu", "Windowequ", "equivalent positions", "Cmd+E", true, kNone, &W::Windowequ},
-    {"WindowMenu", "Windowloc", "position coordinates", nullptr, false, kNone, &W::Windowloc},
-    {"WindowMenu", "UntitledSeparator", "-", nullptr, false, kNone, nullptr},
-    {"WindowMenu", "Windowpref", "Preferences", "Cmd+Y", false, QAction::PreferencesRole,
+    {"WindowMenu", "Windowab", "ab plane", "Cmd+1", true, kView, kNone, &W::Windowab},
+    {"WindowMenu", "Windowbc", "bc plane", "Cmd+2", true, kView, kNone, &W::Windowbc},
+    {"WindowMenu", "Windowca", "ca plane", "Cmd+3", true, kView, kNone, &W::Windowca},
+    {"WindowMenu", "window3", "all three with key", "Cmd+4", true, kView, kNone, &W::Window3},
+    {"WindowMenu", "UntitledItem", "-", nullptr, false, 0, kNone, nullptr},
+    {"WindowMenu", "Windowsym", "symmetry elements", "Cmd+D", true, 0, kNone, &W::Windowsym},
+    {"WindowMenu", "Windowequ", "equivalent positions", "Cmd+E", true, 0, kNone, &W::Windowequ},
+    {"WindowMenu", "Windowloc", "position coordinates\u2026", nullptr, false, 0, kNone,
+     &W::Windowloc},
+    {"WindowMenu", "Windowgroup", "Space group\u2026", "Cmd+K", false, 0, kNone, &W::Windowgroup},
+    {"WindowMenu", "Windowname", "group name", nullptr, true, 0, kNone, &W::Windowname},
+    {"WindowMenu", "UntitledSeparator", "-", nullptr, false, 0, kNone, nullptr},
+    {"WindowMenu", "Windowpref", "Preferences\u2026", "Cmd+Y", false, 0, QAction::PreferencesRole,
      &W::Windowpref},
-}};
+};
 
 constexpr bool same(const char* a, const char* b) {
   for (; *a && *a == *b; ++a, ++b) {
@@ -66,6 +80,7 @@ constexpr bool rowsAreWhole() {
     const bool separator = same(row.caption, "-");
     if (separator == (row.handler != nullptr)) return false;
     if (separator && (row.checkable || row.shortcut)) return false;
+    if (row.choiceSet != 0 && !row.checkable) return false;
     bool inAMenu = false;
     for (const MenuRow& menu : kMenus) inAMenu = inAMenu || same(row.menu, menu.name);
     if (!inAMenu) return false;
@@ -82,7 +97,7 @@ static_assert(rowsAreWhole());
 
 const std::array<MenuRow, 3>& menuTable() { return kMenus; }
 
-const std::array<MenuItemRow, 27>& menuItemTable() { return kItems; }
+std::span<const MenuItemRow> menuItemTable() { return kItems; }
 
 QString portableShortcut(const char* shortcut) {
   QString text = QString::fromLatin1(shortcut);
@@ -91,6 +106,7 @@ QString portableShortcut(const char* shortcut) {
 }
 
 void buildMenuBar(QMenuBar& bar) {
+  std::map<int, QActionGroup*> choiceSets;
   for (const MenuRow& menuRow : menuTable()) {
     QMenu* menu = bar.addMenu(QString::fromUtf8(menuRow.caption));
     menu->setObjectName(QString::fromLatin1(menuRow.name));
@@ -104,6 +120,11 @@ void buildMenuBar(QMenuBar& bar) {
         action = menu->addAction(QString::fromUtf8(item.caption));
         if (item.shortcut) action->setShortcut(QKeySequence(portableShortcut(item.shortcut)));
         action->setCheckable(item.checkable);
+        if (item.choiceSet != 0) {
+          QActionGroup*& set = choiceSets[item.choiceSet];
+          if (!set) set = new QActionGroup(&bar);
+          set->addAction(action);  // exclusive: shown as radio choices
+        }
       }
       action->setObjectName(name);
       action->setMenuRole(item.role);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QString>
 #include <array>
+#include <span>
 
 class QMenuBar;
 
@@ -13,7 +14,7 @@ class Window1;
 
 struct MenuRow {
   const char* name;
-  const char* caption;
+  const char* caption;  // with "&" before the letter that opens it with Alt
 };
 
 // One row per item: everything about it is written here once.
@@ -23,13 +24,14 @@ struct MenuItemRow {
   const char* caption;   // "-" for a separator
   const char* shortcut;  // "Cmd+Z" and so on, or nullptr
   bool checkable;        // carries a check mark, set from the program's state
+  int choiceSet;         // items with the same non-zero number are one exclusive choice
   QAction::MenuRole role;
   void (Window1::*handler)();  // nullptr for a separator
 };
 
 // The three menus, in order, and every item, in menu order.
 const std::array<MenuRow, 3>& menuTable();
-const std::array<MenuItemRow, 27>& menuItemTable();
+std::span<const MenuItemRow> menuItemTable();
 
 // "Cmd+Z" as a key sequence on this platform: Ctrl on Linux and Windows,
 // the Command key on macOS (Qt maps "Ctrl" to it there).

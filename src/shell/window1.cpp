@@ -3,19 +3,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QToolButton>
 #include <algorithm>
 
 #include "about/about.hpp"
 #include "entry/entry_chain.hpp"
 #include "entry/window_location.hpp"
+#include "group/quiz.hpp"
 #include "output/printer.hpp"
 #include "output/saveplot.hpp"
 #include "shell/application.hpp"
 #include "shell/canvas.hpp"
 #include "shell/menu.hpp"
 #include "shell/window_debug.hpp"
+#include "shell/window_group.hpp"
 #include "shell/window_preferences.hpp"
 #include "widgets/prompts.hpp"
 
@@ -25,6 +31,10 @@ namespace {
 
 constexpr int kStartWidth = 800;
 constexpr int kStartHeight = 600;
+// Below this the quadrants' labels overlap and the symbols cannot be told
+// apart; the smallest size the preferences offer is twice as large.
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 240;
 
 // The area below the menu bar; its size is the window size the program uses.
 class ContentArea final : public QWidget {
@@ -54,7 +64,7 @@ Window1::Window1(Module1& record, const Services& services, QWidget* parent)
 
   content_ = new ContentArea(*this, this);
   content_->setObjectName(QStringLiteral("Content"));
-  content_->setMinimumSize(64, 64);
+  content_->setMinimumSize(kMinimumWidth, kMinimumHeight);
   content_->setMaximumSize(32000, 32000);
   content_->setAutoFillBackground(true);
   QPalette p = content_->palette();
@@ -71,6 +81,28 @@ Window1::Window1(Module1& record, const Services& services, QWidget* parent)
     canvases_[static_cast<std::size_t>(i)]->setGeometry(rects[i]);
   }
 
+  // Over the canvases, so it never changes their size or what they draw.
+  warning_ = new QFrame(content_);
+  warning_->setObjectName(QStringLiteral("GroupWarning"));
+  warning_->setAutoFillBackground(true);
+  QPalette wp = warning_->palette();
+  wp.setColor(QPalette::Window, QColor(0xff, 0xf1, 0xa8));
+  wp.setColor(QPalette::WindowText, Qt::black);
+  warning_->setPalette(wp);
+  auto* warningLayout = new QHBoxLayout(warning_);
+  warningLayout->setContentsMargins(8, 4, 4, 4);
+  warningText_ = new QLabel(warning_);
+  warningText_->setTextFormat(Qt::PlainText);
+  warningText_->setWordWrap(true);
+  auto* dismiss = new QToolButton(warning_);
+  dismiss->setText(QStringLiteral("\u2715"));
+  dismiss->setToolTip(QStringLiteral("Dismiss"));
+  dismiss->setAutoRaise(true);
+  connect(dismiss, &QToolButton::clicked, warning_, &QWidget::hide);
+  warningLayout->addWidget(warningText_, 1);
+  warningLayout->addWidget(dismiss, 0, Qt::AlignTop);
+  warning_->hide();
+
   chain_ = std::make_unique<EntryChain>(record_, services_.prompts, this, [this] { refresh(); });
   about_ =
       std::make_unique<AboutWindows>(record_, services_.update, this, [this] { showAndRaise(); });
@@ -83,6 +115,7 @@ Window1::~Window1() {
   delete debug_;
   delete location_.data();
   delete preferences_.data();
+  delete groupWindow_.data();
 }
 
 void Window1::AddMenuHandlers() {
@@ -93,12 +126,12 @@ void Window1::AddMenuHandlers() {
               (this->*handler)();
               // Qt flips a checkable item's mark before it reports the
               // trigger; the marks show the state, whatever the handler did.
-              setCheckMarks();
+              updateMenuStates();
             });
   }
 }
 
-void Window1::setCheckMarks() {
+void Window1::updateMenuStates() {
   const std::pair<const char*, bool> marks[] = {
       {"Windowab", viewMode_ == ViewMode::ab},
       {"Windowbc", viewMode_ == ViewMode::bc},
@@ -108,14 +141,15 @@ void Window1::setCheckMarks() {
       {"SymmetryOrthorhombic", !is_monoclinic(record_)},
       {"Windowsym", record_.sym == 1},
       {"Windowequ", record_.eqpos == 1},
+      {"Windowname", showGroupName_},
   };
   for (const auto& [name, checked] : marks) item(QString::fromLatin1(name))->setChecked(checked);
+  item(QStringLiteral("FileUndo"))->setEnabled(can_undo(record_));
 }
 
 void Window1::Event_Opening() {
   const QSize content = contentSize();
   startup(record_, content.width(), content.height());
-  setCheckMarks();
   refresh();
   // The intro's OK shows this window; on that first show the layout settles
   // and the content is made exactly the size it has now (showAndRaise).
@@ -142,6 +176,8 @@ int Window1::menuBarHeight(int width) const {
 }
 
 void Window1::setContentSize(int width, int height) {
+  width = std::max(width, kMinimumWidth);
+  height = std::max(height, kMinimumHeight);
   resize(width, height + menuBarHeight(width));
   // While the window is hidden its layout is not yet active: place the menu
   // bar and the content as the layout will, so the content size is right
@@ -152,6 +188,9 @@ void Window1::setContentSize(int width, int height) {
 }
 
 void Window1::refresh() {
+  // Every change of the construction ends with a refresh or a menu command.
+  updateMenuStates();
+  updateGroup();
   content_->update();
   for (ViewCanvas* c : canvases_)
     if (c->isVisible()) c->update();
@@ -203,6 +242,7 @@ void Window1::Event_Resized() {
   if (viewMode_ == ViewMode::ca) canvas(3)->move(0, 0);
   set_canvas_geometry(m, cw, ch);
   for (int i = 1; i <= 4; ++i) canvas(i)->resize(cw, ch);
+  placeWarning();
   refresh();
 }
 
@@ -215,6 +255,83 @@ void Window1::toggleSwitch(Integer& value) {
 
 void Window1::Windowsym() { toggleSwitch(record_.sym); }
 void Window1::Windowequ() { toggleSwitch(record_.eqpos); }
+
+void Window1::updateGroup() {
+  // The group follows from the system and the complete entries (and their
+  // operations, counted to catch a record not yet started up).
+  std::string key = is_monoclinic(record_) ? "mono " : "ortho ";
+  key += std::to_string(record_.nsym);
+  for (Integer i = 1; i <= record_.nc; ++i)
+    if (entry_complete(record_.comm[i])) key.append(1, ' ').append(record_.comm[i]);
+  const bool changed = key != groupKey_;
+  if (changed) {
+    groupKey_ = key;
+    group_ = identify_group(record_);
+  }
+  const bool named = showGroupName_ && group_.identified();
+  setWindowTitle(named ? QStringLiteral("Tessarin \u2014 %1 (No. %2)")
+                             .arg(QString::fromStdString(group_.symbol))
+                             .arg(group_.number)
+                       : QStringLiteral("Tessarin"));
+  if (groupWindow_) groupWindow_->show_report(group_, record_, showGroupName_);
+  if (!changed) return;
+  if (group_.undeclared.empty()) {
+    warning_->hide();
+    return;
+  }
+  // The step that made the newest translation, in the student's own words.
+  const UndeclaredTranslation& t = group_.undeclared.back();
+  QString text = QString::fromStdString(translation_warning(t));
+  text[0] = text[0].toUpper();
+  if (t.step >= 1 && t.step <= record_.nc)
+    text = QStringLiteral("Step %1 (%2): %3")
+               .arg(t.step)
+               .arg(QString::fromStdString(record_.comm[t.step]))
+               .arg(text);
+  warningText_->setText(
+      text + QStringLiteral(", which no lattice centring declares: the cell holds the pattern "
+                            "more than once. Undo the step or check its position."));
+  placeWarning();
+  warning_->show();
+  warning_->raise();
+}
+
+void Window1::placeWarning() {
+  const int width = content_->width();
+  warning_->setGeometry(0, 0, width,
+                        warning_->heightForWidth(width) > 0 ? warning_->heightForWidth(width)
+                                                            : warning_->sizeHint().height());
+}
+
+QWidget* Window1::groupWarning() const { return warning_->isVisible() ? warning_ : nullptr; }
+
+WindowGroup* Window1::groupWindow() const { return groupWindow_.data(); }
+
+void Window1::Windowgroup() {
+  if (!groupWindow_) {
+    groupWindow_ = new WindowGroup();
+    groupWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    groupWindow_->show_report(group_, record_, showGroupName_);
+  }
+  groupWindow_->show();
+  groupWindow_->raise();
+  groupWindow_->activateWindow();
+}
+
+void Window1::Windowname() {
+  showGroupName_ = !showGroupName_;
+  refresh();
+}
+
+void Window1::SymmetryName() {
+  chain_->abandon();
+  const std::optional<QString> typed = services_.prompts.askText(
+      this, QStringLiteral("Name the group"),
+      QStringLiteral("Which space group have you built? (For example P 21/c, Pnma or 62)"));
+  if (!typed || typed->trimmed().isEmpty()) return;
+  const QuizAnswer answer = check_group_name(group_, typed->toStdString());
+  services_.prompts.inform(this, QString::fromStdString(answer.message));
+}
 
 void Window1::Windowloc() {
   if (!location_) {

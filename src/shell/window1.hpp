@@ -6,10 +6,12 @@
 #include <array>
 #include <memory>
 
+#include "group/identify.hpp"
 #include "model/construction.hpp"
 #include "shell/services.hpp"
 
 class QAction;
+class QLabel;
 
 namespace tessarin {
 
@@ -17,6 +19,7 @@ class AboutWindows;
 class EntryChain;
 class ViewCanvas;
 class WindowDebug;
+class WindowGroup;
 class WindowLocation;
 class WindowPreferences;
 
@@ -63,6 +66,12 @@ class Window1 : public QMainWindow {
   WindowDebug& commandList();
   WindowLocation* locationWindow() const;
   WindowPreferences* preferencesWindow() const;
+  WindowGroup* groupWindow() const;
+  // The group the construction generates, named once per change of it.
+  const GroupReport& group() const { return group_; }
+  // The notice of a step that generated a translation no centring declared,
+  // or nullptr while there is none.
+  QWidget* groupWarning() const;
 
   // Menu handlers, named after their items.
   void FileUndo();
@@ -80,6 +89,7 @@ class Window1 : public QMainWindow {
   void SymmetryLatticecentering();
   void SymmetryMonoclinic();
   void SymmetryOrthorhombic();
+  void SymmetryName();
   void Windowab();
   void Windowbc();
   void Windowca();
@@ -87,6 +97,8 @@ class Window1 : public QMainWindow {
   void Windowsym();
   void Windowequ();
   void Windowloc();
+  void Windowgroup();
+  void Windowname();
   void Windowpref();
 
   // The content area changed size.
@@ -97,13 +109,19 @@ class Window1 : public QMainWindow {
 
  private:
   void AddMenuHandlers();
-  // Every check mark from the state it shows: the view mode, the lattice
-  // system and the two display switches.
-  void setCheckMarks();
+  // Every check mark from the state it shows (the view mode, the lattice
+  // system, the two display switches) and Undo enabled when there is
+  // something to undo.
+  void updateMenuStates();
   int menuBarHeight(int width) const;
   void setViewMode(ViewMode mode);
   void latticeSystem(bool monoclinic);
   void toggleSwitch(Integer& value);
+  // Names the group again when the construction changed, and shows it in the
+  // title, the "Space group" window and, for a new undeclared translation,
+  // the warning.
+  void updateGroup();
+  void placeWarning();
 
   Module1& record_;
   Services services_;
@@ -115,6 +133,12 @@ class Window1 : public QMainWindow {
   WindowDebug* debug_ = nullptr;
   QPointer<WindowLocation> location_;
   QPointer<WindowPreferences> preferences_;
+  QPointer<WindowGroup> groupWindow_;
+  std::string groupKey_;  // what the group was named from
+  GroupReport group_;
+  bool showGroupName_ = true;
+  QWidget* warning_ = nullptr;
+  QLabel* warningText_ = nullptr;
 };
 
 }  // namespace tessarin

@@ -1,6 +1,8 @@
 #include "widgets/prompts.hpp"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -38,6 +40,15 @@ void DialogPrompts::inform(QWidget* parent, const QString& message) {
   box.setText(message);
   box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
   box.exec();
+}
+
+std::optional<QString> DialogPrompts::askText(QWidget* parent, const QString& title,
+                                              const QString& question) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent, title, question, QLineEdit::Normal, QString(), &ok);
+  if (!ok) return std::nullopt;
+  return text;
 }
 
 void DialogPrompts::beep() { QApplication::beep(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -21,6 +22,10 @@ class Prompts {
   // A modal message the user acknowledges.
   virtual void inform(QWidget* parent, const QString& message) = 0;
 
+  // A modal question answered with a line of text; nothing when cancelled.
+  virtual std::optional<QString> askText(QWidget* parent, const QString& title,
+                                         const QString& question) = 0;
+
   // The system alert sound.
   virtual void beep() = 0;
 };
@@ -31,6 +36,8 @@ class DialogPrompts final : public Prompts {
   int choice(QWidget* parent, const QString& message, const QString& explanation,
              const QString& action, const QString& alternate, const QString& cancel) override;
   void inform(QWidget* parent, const QString& message) override;
+  std::optional<QString> askText(QWidget* parent, const QString& title,
+                                 const QString& question) override;
   void beep() override;
 };
 

@@ -1,12 +1,14 @@
 // The application driven as a user drives it: menu items by name and by
 // shortcut, dialogs answered with radio buttons and Return.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,10 +23,12 @@
 #include "entry/window_location.hpp"
 #include "entry/window_plane.hpp"
 #include "entry/window_point.hpp"
+#include "group/quiz.hpp"
 #include "shell/canvas.hpp"
 #include "shell/menu.hpp"
 #include "shell/window1.hpp"
 #include "shell/window_debug.hpp"
+#include "shell/window_group.hpp"
 
 using namespace tessarin;
 
@@ -94,14 +98,14 @@ class TestWindow1 : public QObject {
   void startupState() {
     QCOMPARE(window->contentSize(), QSize(800, 600));
     QCOMPARE(window->centralWidget()->geometry(), QRect(0, window->menuBar()->height(), 800, 600));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tessarin"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tessarin \u2014 P 1 (No. 1)"));
     QStringList checked;
     for (const MenuItemRow& row : menuItemTable()) {
       QAction* a = findItem(*window->menuBar(), QString::fromLatin1(row.name));
       if (a && a->isChecked()) checked << a->objectName();
     }
     checked.sort();
-    QCOMPARE(checked, (QStringList{"SymmetryOrthorhombic", "Windowsym", "window3"}));
+    QCOMPARE(checked, (QStringList{"SymmetryOrthorhombic", "Windowname", "Windowsym", "window3"}));
     const Module1& m = state();
     QCOMPARE(m.canvaswidth, 400);
     QCOMPARE(m.canvasheight, 300);
@@ -132,7 +136,7 @@ class TestWindow1 : public QObject {
     const QList<QMenu*> menus = window->menuBar()->findChildren<QMenu*>();
     QStringList titles;
     for (QAction* a : window->menuBar()->actions()) titles << a->text();
-    QCOMPARE(titles, (QStringList{"File", "Symmetry", "Display"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Symmetry", "&Display"}));
   }
 
   void typicalGlideRequest() {
@@ -318,6 +322,7 @@ class TestWindow1 : public QObject {
     QCOMPARE(app->prompts.beeps, 0);
     QVERIFY(apply_entry(state(), "m10"));
     QVERIFY(apply_entry(state(), "L5"));
+    window->refresh();  // as every change the program makes ends
     QCOMPARE(state().nsym, 4);
     trigger("FileUndo");
     QCOMPARE(app->prompts.beeps, 1);
@@ -329,6 +334,121 @@ class TestWindow1 : public QObject {
     QCOMPARE(app->prompts.beeps, 2);
     QCOMPARE(state().nc, 0);
     QCOMPARE(state().np, 1);
+  }
+
+  // Desktop conventions: Alt opens the menus, dialogs are marked with an
+  // ellipsis, exclusive choices are radio items, Undo is off when there is
+  // nothing to undo, and the window does not shrink below legibility.
+  void desktopConventions() {
+    for (const MenuRow& menu : menuTable())
+      QVERIFY2(QString::fromUtf8(menu.caption).startsWith(QLatin1Char('&')), menu.caption);
+    for (const char* name :
+         {"FilePrint", "FileSavePlot", "SymmetryGlide", "Windowloc", "Windowpref"})
+      QVERIFY2(window->item(name)->text().endsWith(QChar(0x2026)), name);
+    for (const char* name : {"Windowab", "window3", "SymmetryMonoclinic"}) {
+      QVERIFY2(window->item(name)->actionGroup(), name);
+      QVERIFY(window->item(name)->actionGroup()->isExclusive());
+    }
+    QVERIFY(!window->item("FileUndo")->isEnabled());
+    trigger("SymmetryMirror");  // an entry is begun: Undo can take it back
+    QVERIFY(window->item("FileUndo")->isEnabled());
+    answer("Radiobutton1");
+    answer("RadioButton1");
+    QCOMPARE(entries(), QStringList{"m10"});
+    QVERIFY(window->item("FileUndo")->isEnabled());
+    trigger("FileUndo");
+    QVERIFY(!window->item("FileUndo")->isEnabled());
+    window->setContentSize(100, 80);
+    QTRY_COMPARE(window->contentSize(), QSize(320, 240));
+  }
+
+  // The title names the group after every step, Undo and New; the "Space
+  // group" window follows; the name can be hidden for exercises.
+  void groupInTheTitleAndWindow() {
+    const auto title = [&] { return window->windowTitle(); };
+    trigger("SymmetryMonoclinic");
+    trigger("SymmetryScrew");  // monoclinic: along b, at once the point dialog
+    answer("RadioButton8");    // x = 0, z = 1/4: s2001
+    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 21 1 (No. 4)"));
+    trigger("SymmetryGlide");
+    answer("RadioButton2");  // y = 1/4
+    answer("RadioButton2");  // c
+    trigger("SymmetryInversion");
+    answer(nullptr);
+    QCOMPARE(entries(), (QStringList{"s2001", "g212", "i0000"}));
+    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 21/c 1 (No. 14)"));
+
+    trigger("Windowgroup");
+    QPointer<WindowGroup> group = window->groupWindow();
+    QVERIFY(group);
+    QCOMPARE(group->windowTitle(), QStringLiteral("Space group"));
+    QVERIFY(group->TextArea1->toPlainText().startsWith(QStringLiteral("P 1 21/c 1 (No. 14)")));
+    QVERIFY(group->TextArea1->toPlainText().contains(QStringLiteral("-x, y+1/2, -z+1/2")));
+
+    trigger("FileUndo");  // the centre follows from the other two: the same group
+    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 21/c 1 (No. 14)"));
+    trigger("FileUndo");
+    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 21 1 (No. 4)"));
+    QVERIFY(group->TextArea1->toPlainText().startsWith(QStringLiteral("P 1 21 1 (No. 4)")));
+
+    trigger("Windowname");  // hidden for an exercise
+    QCOMPARE(title(), QStringLiteral("Tessarin"));
+    QVERIFY(!group->TextArea1->toPlainText().contains(QStringLiteral("No. 4")));
+    trigger("Windowname");
+
+    app->prompts.answers << 1;
+    trigger("FileNew");
+    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 (No. 1)"));
+  }
+
+  // A step that makes a translation no centring declares is named in a
+  // notice that does not block anything; a correcting step takes it away.
+  void undeclaredTranslationWarning() {
+    QVERIFY(!window->groupWarning());
+    // The three planes of P n m a, then its 2₁ along c typed at x = 0, where
+    // the group has it at x = ¼.
+    for (const char* e : {"g113", "m21", "g311"}) QVERIFY(apply_entry(state(), e));
+    window->refresh();
+    QVERIFY(!window->groupWarning());
+    trigger("SymmetryScrew");
+    answer("Radiobutton3");
+    answer(nullptr);
+    QCOMPARE(entries(), (QStringList{"g113", "m21", "g311", "s3000"}));
+    QWidget* notice = window->groupWarning();
+    QVERIFY(notice);
+    const QString text = notice->findChild<QLabel*>()->text();
+    QVERIFY2(text.contains(QStringLiteral("Step 4 (s3000)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("(\u00bd, 0, 0)")), qPrintable(text));
+    QCOMPARE(notice->geometry().top(), 0);
+    QCOMPARE(notice->width(), window->contentSize().width());
+    trigger("FileUndo");
+    QVERIFY(!window->groupWarning());
+  }
+
+  void nameTheGroup_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("correct");
+    QTest::addRow("short") << "P21/c" << true;
+    QTest::addRow("underscore") << "P2_1/c" << true;
+    QTest::addRow("full") << "P 1 21/c 1" << true;
+    QTest::addRow("subscript") << QStringLiteral("P 2\u2081/c") << true;
+    QTest::addRow("number") << "14" << true;
+    QTest::addRow("wrong") << "P2/m" << false;
+  }
+
+  void nameTheGroup() {
+    QFETCH(QString, typed);
+    trigger("SymmetryMonoclinic");
+    for (const char* e : {"s2001", "g212", "i0000"}) QVERIFY(apply_entry(state(), e));
+    window->refresh();
+    app->prompts.textAnswers << typed;
+    trigger("SymmetryName");
+    QCOMPARE(app->prompts.textQuestions.size(), 1);
+    QCOMPARE(app->prompts.messages.size(), 1);
+    const QuizAnswer expected = check_group_name(window->group(), typed.toStdString());
+    QCOMPARE(app->prompts.messages.first(), QString::fromStdString(expected.message));
+    QFETCH(bool, correct);
+    QCOMPARE(expected.verdict == QuizVerdict::Correct, correct);
   }
 
   void newAsksFirst() {
@@ -394,12 +514,12 @@ class TestWindow1 : public QObject {
                                                    {960, 540, 960, 540},
                                                    {0, 540, 960, 540}}
                                    << QList<int>{96, 54};
-    QTest::addRow("64x64 all") << QSize(64, 64) << "window3"
-                               << QList<QRect>{{0, 0, 32, 32},
-                                               {32, 0, 32, 32},
-                                               {32, 32, 32, 32},
-                                               {0, 32, 32, 32}}
-                               << QList<int>{3, 3};
+    QTest::addRow("320x240 all, the smallest") << QSize(320, 240) << "window3"
+                                               << QList<QRect>{{0, 0, 160, 120},
+                                                               {160, 0, 160, 120},
+                                                               {160, 120, 160, 120},
+                                                               {0, 120, 160, 120}}
+                                               << QList<int>{16, 12};
     QTest::addRow("ab") << QSize(800, 600) << "Windowab" << QList<QRect>{{0, 0, 800, 600}}
                         << QList<int>{80, 60};
     QTest::addRow("bc 1440x900") << QSize(1440, 900) << "Windowbc"

@@ -30,6 +30,19 @@ class ScriptedPrompts final : public Prompts {
   void inform(QWidget*, const QString& message) override { messages << message; }
   void beep() override { ++beeps; }
 
+  QStringList textAnswers;  // consumed by askText(), in order; "\x1b" cancels
+  QStringList textQuestions;
+  std::optional<QString> askText(QWidget*, const QString&, const QString& question) override {
+    textQuestions << question;
+    if (textAnswers.isEmpty()) {
+      unexpected = true;
+      return std::nullopt;
+    }
+    const QString answer = textAnswers.takeFirst();
+    if (answer == QLatin1String("\x1b")) return std::nullopt;
+    return answer;
+  }
+
   QStringList lastButtons;
   QString lastExplanation;
   bool unexpected = false;  // a question came with no scripted answer

@@ -1,0 +1,111 @@
+#include "shell/window_group.hpp"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "model/text.hpp"
+
+namespace tessarin {
+
+namespace {
+
+// The value of a coordinate triplet such as "-x, y+1/2, -z+1/2" at the
+// general position, reduced into [0, 1): what the student sees drawn.
+QString coordinates_at(const std::string& triplet, const Module1& m) {
+  QStringList parts;
+  const QStringList terms = QString::fromStdString(triplet).split(QLatin1Char(','));
+  for (const QString& term : terms) {
+    double value = 0;
+    QString t = term.trimmed();
+    // Terms are "[-]x[+p/q]" over x, y, z, or a constant.
+    double sign = 1;
+    int i = 0;
+    while (i < t.size()) {
+      const QChar c = t[i];
+      if (c == QLatin1Char('-') || c == QLatin1Char('+')) {
+        sign = c == QLatin1Char('-') ? -1 : 1;
+        ++i;
+      } else if (c == QLatin1Char('x') || c == QLatin1Char('y') || c == QLatin1Char('z')) {
+        value += sign * static_cast<double>(m.pos[1 + (c.unicode() - 'x')][1]);
+        sign = 1;
+        ++i;
+      } else {
+        int j = i;
+        while (j < t.size() && (t[j].isDigit() || t[j] == QLatin1Char('/'))) ++j;
+        const QStringList fraction = t.mid(i, j - i).split(QLatin1Char('/'));
+        const double numerator = fraction.value(0).toDouble();
+        const double denominator = fraction.size() > 1 ? fraction[1].toDouble() : 1;
+        if (denominator != 0) value += sign * numerator / denominator;
+        sign = 1;
+        i = j > i ? j : i + 1;
+      }
+    }
+    value -= std::floor(value);
+    if (value >= 1) value = 0;
+    parts << QString::fromStdString(shortest_text(static_cast<float>(value)));
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString group_window_text(const GroupReport& r, const Module1& m, bool showName) {
+  QStringList lines;
+  if (!r.identified()) {
+    lines << QStringLiteral("This construction cannot be named: %1")
+                 .arg(QString::fromStdString(r.problem));
+    return lines.join(QLatin1Char('\n'));
+  }
+  if (showName) {
+    lines << QString::fromStdString(r.description());
+    lines << QStringLiteral("Short symbol: %1").arg(QString::fromStdString(r.short_symbol));
+    if (!r.setting.empty())
+      lines << QStringLiteral("Setting: %1 of %2")
+                   .arg(QString::fromStdString(r.setting),
+                        QString::fromStdString(r.standard_symbol));
+    if (r.origin_choice != 0) lines << QStringLiteral("Origin choice %1").arg(r.origin_choice);
+    if (!r.cell.empty())
+      lines << QStringLiteral("Named in the cell %1").arg(QString::fromStdString(r.cell));
+  } else {
+    lines << QStringLiteral("(The group's name is hidden: Display \u25b8 group name.)");
+  }
+  lines << QString();
+  for (const UndeclaredTranslation& t : r.undeclared)
+    lines << QStringLiteral("Warning: %1.").arg(QString::fromStdString(translation_warning(t)));
+  if (!r.undeclared.empty()) lines << QString();
+  lines << QStringLiteral("Centring: %1").arg(QString::fromStdString(r.centring_text));
+  lines << QString() << QStringLiteral("Symmetry operations");
+  for (const GroupOperation& op : r.operations)
+    lines << QStringLiteral("(%1) %2").arg(op.number).arg(QString::fromStdString(op.symbol));
+  lines << QString() << QStringLiteral("Coordinates");
+  for (const GroupOperation& op : r.operations)
+    lines << QStringLiteral("(%1) %2    = %3")
+                 .arg(op.number)
+                 .arg(QString::fromStdString(op.triplet))
+                 .arg(coordinates_at(op.triplet, m));
+  return lines.join(QLatin1Char('\n'));
+}
+
+WindowGroup::WindowGroup(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::CustomizeWindowHint) {
+  setObjectName(QStringLiteral("WindowGroup"));
+  setWindowTitle(QStringLiteral("Space group"));
+  resize(420, 520);
+  TextArea1 = new QPlainTextEdit(this);
+  TextArea1->setObjectName(QStringLiteral("TextArea1"));
+  TextArea1->setReadOnly(true);
+  TextArea1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  TextArea1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addWidget(TextArea1);
+}
+
+void WindowGroup::show_report(const GroupReport& report, const Module1& m, bool showName) {
+  TextArea1->setPlainText(group_window_text(report, m, showName));
+}
+
+}  // namespace tessarin
