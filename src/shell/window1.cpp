@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,8 +17,10 @@
 #include "entry/entry_chain.hpp"
 #include "entry/window_location.hpp"
 #include "group/quiz.hpp"
+#include "model/construction_file.hpp"
 #include "output/printer.hpp"
 #include "output/saveplot.hpp"
+#include "platform/safe_write.hpp"
 #include "shell/application.hpp"
 #include "shell/canvas.hpp"
 #include "shell/menu.hpp"
@@ -376,6 +380,56 @@ void Window1::FilePrint() {
 
 void Window1::FileSavePlot() {
   saveplot(record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); });
+}
+
+namespace {
+
+const QString kConstructionFilter =
+    QStringLiteral("Constructions (*.%1)").arg(QLatin1String(kConstructionFileExtension));
+
+}  // namespace
+
+void Window1::FileSaveConstruction() {
+  chain_->abandon();
+  std::optional<QString> path = services_.prompts.chooseFile(
+      this, QStringLiteral("Save Construction"), kConstructionFilter,
+      QStringLiteral("construction.%1").arg(QLatin1String(kConstructionFileExtension)), true);
+  if (!path) return;
+  const QString suffix = QStringLiteral(".%1").arg(QLatin1String(kConstructionFileExtension));
+  if (!path->endsWith(suffix, Qt::CaseInsensitive)) *path += suffix;
+  if (const auto failure = write_file(QFile::encodeName(*path),
+                                      QByteArray::fromStdString(write_construction(record_))))
+    services_.prompts.inform(
+        this, QStringLiteral("The construction could not be saved as \u201c%1\u201d: %2.")
+                  .arg(QDir::toNativeSeparators(*path), failure->why));
+}
+
+void Window1::FileOpenConstruction() {
+  chain_->abandon();
+  const std::optional<QString> path = services_.prompts.chooseFile(
+      this, QStringLiteral("Open Construction"), kConstructionFilter, QString(), false);
+  if (!path) return;
+  const auto refuse = [&](const QString& why) {
+    services_.prompts.inform(
+        this, QStringLiteral("The construction \u201c%1\u201d could not be opened: %2")
+                  .arg(QDir::toNativeSeparators(*path), why));
+  };
+  QFile file(*path);
+  if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString() + QLatin1Char('.'));
+  // A construction is a few hundred bytes: read no more than the format allows.
+  const QByteArray bytes = file.read(static_cast<qint64>(kMaxConstructionFileBytes) + 1);
+  if (file.error() != QFileDevice::NoError) return refuse(file.errorString() + QLatin1Char('.'));
+  Module1 loaded = record_;
+  const LoadResult result = read_construction(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), loaded);
+  if (!result) return refuse(QString::fromStdString(result.message));
+  // What New would erase is erased only as New would: after asking.
+  if (record_.nc > 0 &&
+      services_.prompts.choice(this, QStringLiteral("Start a new diagram?"), QString(),
+                               QStringLiteral("Erase"), QString(), QStringLiteral("Cancel")) != 1)
+    return;
+  record_ = loaded;
+  refresh();
 }
 
 void Window1::FileCheck() { about_->showUpdateWindow(); }

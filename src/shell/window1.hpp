@@ -78,6 +78,8 @@ class Window1 : public QMainWindow {
   void FileNew();
   void FilePrint();
   void FileSavePlot();
+  void FileSaveConstruction();
+  void FileOpenConstruction();
   void FileCheck();
   void FileAbout();
   void FileQuit();

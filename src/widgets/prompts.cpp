@@ -1,6 +1,8 @@
 #include "widgets/prompts.hpp"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -49,6 +51,21 @@ std::optional<QString> DialogPrompts::askText(QWidget* parent, const QString& ti
       QInputDialog::getText(parent, title, question, QLineEdit::Normal, QString(), &ok);
   if (!ok) return std::nullopt;
   return text;
+}
+
+std::optional<QString> DialogPrompts::chooseFile(QWidget* parent, const QString& title,
+                                                 const QString& filter, const QString& proposedName,
+                                                 bool save) {
+  QFileDialog dialog(parent, title);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(filter);
+  if (!folder_.isEmpty()) dialog.setDirectory(folder_);
+  if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog.selectedFiles().first();
+  folder_ = QFileInfo(path).absolutePath();  // the next dialog opens where this one ended
+  return path;
 }
 
 void DialogPrompts::beep() { QApplication::beep(); }

@@ -26,6 +26,13 @@ class Prompts {
   virtual std::optional<QString> askText(QWidget* parent, const QString& title,
                                          const QString& question) = 0;
 
+  // A modal file dialog: choose a file to open (`save` false) or a name to
+  // save under, among files matching `filter` ("Constructions (*.tessarin)"),
+  // proposing `proposedName`. Nothing when cancelled.
+  virtual std::optional<QString> chooseFile(QWidget* parent, const QString& title,
+                                            const QString& filter, const QString& proposedName,
+                                            bool save) = 0;
+
   // The system alert sound.
   virtual void beep() = 0;
 };
@@ -38,7 +45,12 @@ class DialogPrompts final : public Prompts {
   void inform(QWidget* parent, const QString& message) override;
   std::optional<QString> askText(QWidget* parent, const QString& title,
                                  const QString& question) override;
+  std::optional<QString> chooseFile(QWidget* parent, const QString& title, const QString& filter,
+                                    const QString& proposedName, bool save) override;
   void beep() override;
+
+ private:
+  QString folder_;
 };
 
 }  // namespace tessarin

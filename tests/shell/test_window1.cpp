@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -449,6 +450,51 @@ class TestWindow1 : public QObject {
     QCOMPARE(app->prompts.messages.first(), QString::fromStdString(expected.message));
     QFETCH(bool, correct);
     QCOMPARE(expected.verdict == QuizVerdict::Correct, correct);
+  }
+
+  // A construction saved from the window opens again as it was; a bad file
+  // is refused with its line named and changes nothing; opening over a
+  // construction asks as New does.
+  void constructionFiles() {
+    QTemporaryDir dir;
+    trigger("SymmetryMonoclinic");
+    for (const char* e : {"s2001", "g212"}) QVERIFY(apply_entry(state(), e));
+    QVERIFY(set_general_position(state(), 0.3, 0.25, 0.6));
+    trigger("Windowequ");
+    const Module1 built = state();
+    app->prompts.fileAnswers << dir.filePath("p21c");  // the extension is added
+    trigger("FileSaveConstruction");
+    QVERIFY(QFile::exists(dir.filePath("p21c.tessarin")));
+
+    app->prompts.answers << 1;
+    trigger("FileNew");
+    trigger("SymmetryOrthorhombic");
+    app->prompts.fileAnswers << dir.filePath("p21c.tessarin");
+    trigger("FileOpenConstruction");  // nothing to lose: no question
+    QVERIFY(app->prompts.questions.size() == 1);
+    QCOMPARE(entries(), (QStringList{"s2001", "g212"}));
+    QCOMPARE(state().np, built.np);
+    QCOMPARE(state().pos[1][1], 0.3f);
+    QVERIFY(window->item("SymmetryMonoclinic")->isChecked());
+    QVERIFY(window->item("Windowequ")->isChecked());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tessarin \u2014 P 1 21/c 1 (No. 14)"));
+
+    QFile bad(dir.filePath("bad.tessarin"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("tessarin construction 1\nsystem orthorhombic\nentry m10\nentry q7\n");
+    bad.close();
+    app->prompts.fileAnswers << bad.fileName();
+    trigger("FileOpenConstruction");
+    QCOMPARE(app->prompts.messages.size(), 1);
+    QVERIFY2(app->prompts.messages.first().contains(QStringLiteral("line 4")),
+             qPrintable(app->prompts.messages.first()));
+    QCOMPARE(entries(), (QStringList{"s2001", "g212"}));
+
+    app->prompts.answers << 3;  // Cancel: the construction stays
+    app->prompts.fileAnswers << dir.filePath("p21c.tessarin");
+    trigger("FileOpenConstruction");
+    QCOMPARE(app->prompts.questions.last(), QStringLiteral("Start a new diagram?"));
+    QCOMPARE(entries(), (QStringList{"s2001", "g212"}));
   }
 
   void newAsksFirst() {

@@ -43,6 +43,22 @@ class ScriptedPrompts final : public Prompts {
     return answer;
   }
 
+  // File dialogs: one answer each, in order; an empty path cancels.
+  QStringList fileAnswers;
+  QStringList fileAsked;  // "open|title" or "save|title|proposed name"
+  std::optional<QString> chooseFile(QWidget*, const QString& title, const QString&,
+                                    const QString& proposedName, bool save) override {
+    fileAsked << (save ? QStringLiteral("save|%1|%2").arg(title, proposedName)
+                       : QStringLiteral("open|%1").arg(title));
+    if (fileAnswers.isEmpty()) {
+      unexpected = true;
+      return std::nullopt;
+    }
+    const QString path = fileAnswers.takeFirst();
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+  }
+
   QStringList lastButtons;
   QString lastExplanation;
   bool unexpected = false;  // a question came with no scripted answer
