@@ -17,8 +17,9 @@ class Application {
   Application();
 
   // The opening handler: start-up values and the intro (which shows the main
-  // window); with `showCommands`, the developer's "Symmetry Operations" list.
-  void open(bool showCommands);
+  // window); with `showCommands`, the developer's "Symmetry Operations" list;
+  // then the construction file `construction`, if one is named.
+  void open(bool showCommands, const QString& construction = QString());
 
   Module1& record() { return record_; }
   Window1& mainWindow() { return window_; }

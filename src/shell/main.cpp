@@ -13,8 +13,18 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("tessarin"));
 
   tessarin::Application tessarin;  // the main window is created hidden
-  // Developer switch: list the raw command entries in "Symmetry Operations"
-  // as the views replay them.
-  tessarin.open(QApplication::arguments().contains(QStringLiteral("--show-commands")));
+  // A construction file named on the command line (as the desktop passes a
+  // double-clicked file) opens after start-up. Developer switch: list the raw
+  // command entries in "Symmetry Operations" as the views replay them.
+  bool showCommands = false;
+  QString construction;
+  const QStringList arguments = QApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--show-commands"))
+      showCommands = true;
+    else if (!arguments[i].startsWith(QLatin1Char('-')) && construction.isEmpty())
+      construction = arguments[i];
+  }
+  tessarin.open(showCommands, construction);
   return QApplication::exec();
 }

@@ -408,13 +408,18 @@ void Window1::FileOpenConstruction() {
   chain_->abandon();
   const std::optional<QString> path = services_.prompts.chooseFile(
       this, QStringLiteral("Open Construction"), kConstructionFilter, QString(), false);
-  if (!path) return;
+  if (path) openConstruction(*path);
+}
+
+bool Window1::openConstruction(const QString& path) {
+  chain_->abandon();
   const auto refuse = [&](const QString& why) {
     services_.prompts.inform(
         this, QStringLiteral("The construction \u201c%1\u201d could not be opened: %2")
-                  .arg(QDir::toNativeSeparators(*path), why));
+                  .arg(QDir::toNativeSeparators(path), why));
+    return false;
   };
-  QFile file(*path);
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString() + QLatin1Char('.'));
   // A construction is a few hundred bytes: read no more than the format allows.
   const QByteArray bytes = file.read(static_cast<qint64>(kMaxConstructionFileBytes) + 1);
@@ -427,9 +432,10 @@ void Window1::FileOpenConstruction() {
   if (record_.nc > 0 &&
       services_.prompts.choice(this, QStringLiteral("Start a new diagram?"), QString(),
                                QStringLiteral("Erase"), QString(), QStringLiteral("Cancel")) != 1)
-    return;
+    return false;
   record_ = loaded;
   refresh();
+  return true;
 }
 
 void Window1::FileCheck() { about_->showUpdateWindow(); }

@@ -80,6 +80,9 @@ class Window1 : public QMainWindow {
   void FileSavePlot();
   void FileSaveConstruction();
   void FileOpenConstruction();
+  // Opens the construction file at `path` (after New's question when there
+  // is a construction to lose); false when it was refused or cancelled.
+  bool openConstruction(const QString& path);
   void FileCheck();
   void FileAbout();
   void FileQuit();
