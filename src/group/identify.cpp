@@ -519,7 +519,8 @@ GroupReport identify_generators(const Generators& gens) {
   });
   for (const SymOp& op : reps)
     r.operations.push_back({static_cast<int>(r.operations.size()) + 1, triplet(op),
-                            operation_symbol(op), element_of(op, built.translations)});
+                            operation_symbol(op), element_of(op, built.translations), op.rot,
+                            op.tran});
   r.centring = built.translations;
   r.centring_text = centring_text(built.translations);
   return r;

@@ -49,6 +49,10 @@ struct GroupOperation {
   // The symmetry element's letter: "e" for a double glide plane, otherwise
   // the operation's own ("1", "2", "2₁", "-1", "m", "a", "b", "c", "n", "d").
   std::string element;
+  // The operation itself in the cell as built: rotation[row][column] with
+  // entries -1, 0, 1, and the translation in 24ths, each component in [0, 24).
+  std::array<std::array<int, 3>, 3> rotation{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  GroupVector translation{};
 };
 
 struct UndeclaredTranslation {
