@@ -15,20 +15,34 @@ std::array<QRadioButton*, 3> ChoiceDialog::addChoices(QRect group, int top,
                                                       QRect ok) {
   GroupBox1 = makeGroup(this, "GroupBox1", QString::fromStdString(chain_.record().req), group.x(),
                         group.y(), group.width(), group.height());
+  std::array<QRadioButton*, 3> first{};
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const Choice& c = choices[i];
-    buttons_[i] =
+    first[i] =
         makeRadio(GroupBox1, c.name, QString::fromLatin1(c.caption), c.left, top, c.width, 20);
+    buttons_.push_back(first[i]);
   }
-  buttons_[0]->setChecked(true);
+  first[0]->setChecked(true);
   PushButton1 = makeButton(this, "PushButton1", QStringLiteral("OK"), ok.x(), ok.y(), ok.width(),
                            ok.height(), true);
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(); });
-  return buttons_;
+  return first;
+}
+
+QRadioButton* ChoiceDialog::addChoice(const Choice& choice, int top) {
+  QRadioButton* b = makeRadio(GroupBox1, choice.name, QString::fromLatin1(choice.caption),
+                              choice.left, top, choice.width, 20);
+  // Tab reaches it with the group's other buttons, before OK.
+  setTabOrder(buttons_.back(), b);
+  setTabOrder(b, PushButton1);
+  buttons_.push_back(b);
+  return b;
 }
 
 Integer ChoiceDialog::chosen() const {
-  return buttons_[2]->isChecked() ? 3 : buttons_[1]->isChecked() ? 2 : 1;
+  for (std::size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i]->isChecked()) return static_cast<Integer>(i) + 1;
+  return 1;
 }
 
 }  // namespace tessarin

@@ -1,8 +1,10 @@
 // The axis, plane and glide dialogs: one question, answered by one of three
-// radio buttons in a group captioned with the element's name, and OK.
+// radio buttons (more where a d-glide needs them) in a group captioned with
+// the element's name, and OK.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "entry/entry_chain.hpp"
 
@@ -39,11 +41,16 @@ class ChoiceDialog : public ElementDialog {
   std::array<QRadioButton*, 3> addChoices(QRect group, int top,
                                           const std::array<Choice, 3>& choices, QRect ok);
 
-  // 1, 2 or 3: which button is selected.
+  // One more button in the group, after those already there, unselected; its
+  // answer is the next number after theirs.
+  QRadioButton* addChoice(const Choice& choice, int top);
+
+  // Which button is selected, counting from 1 in the order they were added
+  // (1 when none is).
   Integer chosen() const;
 
  private:
-  std::array<QRadioButton*, 3> buttons_{};
+  std::vector<QRadioButton*> buttons_;
 };
 
 }  // namespace tessarin

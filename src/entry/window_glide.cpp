@@ -6,7 +6,8 @@ namespace tessarin {
 
 WindowGlide::WindowGlide(EntryChain& chain)
     : ChoiceDialog(chain, "WindowGlide", QStringLiteral("Select Glide"), 325, 130) {
-  const Integer axis = chain_.record().axis;
+  const Module1& m = chain_.record();
+  const Integer axis = m.axis;
   // The first two buttons name the two cell axes that lie in the plane.
   const char* first = axis == 1 ? "b" : "a";
   const char* second = axis == 3 ? "b" : "c";
@@ -20,8 +21,19 @@ WindowGlide::WindowGlide(EntryChain& chain)
   RadioButton1 = buttons[0];
   RadioButton2 = buttons[1];
   RadioButton3 = buttons[2];
+  if (!d_glide_allowed(is_monoclinic(m), m.prev)) return;
+
+  if (at_eighth(parse_entry(m.comm[m.nc]).intersect)) {
+    for (QRadioButton* b : buttons) b->hide();
+    RadioButton4 = addChoice({"RadioButton4", "d", 80, 38}, 60);
+    RadioButton4->setChecked(true);
+  } else {
+    GroupBox1->resize(200, 50);  // room for "d" after "n"
+    RadioButton4 = addChoice({"RadioButton4", "d", 222, 38}, 60);
+  }
 }
 
+// Buttons 1..4 answer the glide directions 1..4.
 void WindowGlide::PushButton1_Pressed() { chain_.glideChosen(chosen()); }
 
 }  // namespace tessarin

@@ -12,9 +12,15 @@ class WindowPlane : public ChoiceDialog {
   void PushButton1_Pressed() override;
 
   QLabel* Label2;
-  QRadioButton* RadioButton1;
-  QRadioButton* RadioButton2;
-  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton1;  // 0
+  QRadioButton* RadioButton2;  // 1/4
+  QRadioButton* RadioButton3;  // 1/2
+  // 1/8, 3/8, 5/8, 7/8, where only a d-glide stands: a second row offered to
+  // a glide in an F- or I-centred orthorhombic cell, null otherwise.
+  QRadioButton* RadioButton4 = nullptr;
+  QRadioButton* RadioButton5 = nullptr;
+  QRadioButton* RadioButton6 = nullptr;
+  QRadioButton* RadioButton7 = nullptr;
 };
 
 }  // namespace tessarin

@@ -84,7 +84,10 @@ std::optional<Found> element_of(const Rot& r, const Vec& t, bool& inexact) {
 // the entry's own characters as the diagram draws it.
 std::optional<Found> typed_element(const ParsedEntry& e) {
   if (!e.complete || !e.element || e.kind == ParsedEntry::Kind::Centring) return std::nullopt;
-  const auto at = [](float quarters) { return wrap(static_cast<int>(quarters) * (kDen / 4)); };
+  // Quarters may be halves of a quarter (a d-glide plane at ⅛): 24ths hold both.
+  const auto at = [](float quarters) {
+    return wrap(static_cast<int>(std::lround(static_cast<double>(quarters) * (kDen / 4))));
+  };
   Found f;
   if (*e.element == Element::Inversion) {
     f.kind = Found::Kind::Centre;
@@ -101,6 +104,7 @@ std::optional<Found> typed_element(const ParsedEntry& e) {
     const int first = f.axis == 0 ? 1 : 0, second = f.axis == 2 ? 1 : 2;
     if (e.glide == 1 || e.glide == 3) f.glide[first] = kDen / 2;
     if (e.glide == 2 || e.glide == 3) f.glide[second] = kDen / 2;
+    if (e.glide == kDiamondGlide) f.glide[first] = f.glide[second] = kDen / 4;
     return f;
   }
   f.kind = Found::Kind::Axis;

@@ -1,5 +1,6 @@
 #include "model/appliers.hpp"
 
+#include "model/entry.hpp"
 #include "model/equiv.hpp"
 
 namespace tessarin {
@@ -32,9 +33,12 @@ constexpr const char* kCentringLetters[] = {"P", "A", "B", "C", "I", "F"};
 }  // namespace
 
 bool append_plane_operation(Module1& m) {
-  const float d = half(m.intersect);
-  const float g1 = (m.glide == 1 || m.glide == 3) ? 0.5f : 0.0f;  // first in-plane axis
-  const float g2 = (m.glide == 2 || m.glide == 3) ? 0.5f : 0.0f;  // second in-plane axis
+  const float d = half(m.intersect);  // eighth positions give 1/4, 3/4, 5/4, 7/4
+  // The d-glide moves a quarter along both in-plane axes, the others a half.
+  const float step = m.glide == kDiamondGlide ? 0.25f : 0.5f;
+  const bool both = m.glide == 3 || m.glide == kDiamondGlide;
+  const float g1 = (m.glide == 1 || both) ? step : 0.0f;  // first in-plane axis
+  const float g2 = (m.glide == 2 || both) ? step : 0.0f;  // second in-plane axis
   switch (m.axis) {
     case 1: return append_operation(m, -1, 1, 1, d, g1, g2, -1);
     case 2: return append_operation(m, 1, -1, 1, g1, d, g2, -1);

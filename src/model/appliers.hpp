@@ -9,7 +9,8 @@ namespace tessarin {
 // hold the result; the record is then partly changed, so callers work on a
 // copy (see construction.hpp, which does).
 
-// Mirror or glide plane from `axis`, `intersect` and `glide`.
+// Mirror or glide plane from `axis`, `intersect` (quarters, 0.5 steps at the
+// eighth positions) and `glide` (4: the d-glide).
 [[nodiscard]] bool plane(Module1& m);
 // Inversion centre (`axis` 0) or two-fold rotation/screw axis (`axis` 1..3,
 // `screw`) through the point (x, y, z), given in quarters of the cell edges.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "model/appliers.hpp"
 #include "model/equiv.hpp"
@@ -25,6 +26,28 @@ Integer operations_of(std::string_view entry) {
 
 bool is_centring(std::string_view entry) {
   return parse_entry(entry).element == Element::Centering;
+}
+
+// A d-glide is entered only in an F- or I-centred cell and always after its
+// centring entry. Changing the centring would move that entry behind the
+// d-glides (or drop the cell they need), and the list could then no longer be
+// replayed in order.
+std::optional<std::string> centring_locked(const Module1& m, Integer before) {
+  for (Integer i = 1; i < before; ++i) {
+    const ParsedEntry e = parse_entry(m.comm[i]);
+    if (e.complete && e.element == Element::Glide && e.glide == kDiamondGlide)
+      return std::string(
+          "The centring cannot change while the diagram has a d-glide, which needs the F or I "
+          "centring it was entered in: undo the d-glides first.");
+  }
+  return std::nullopt;
+}
+
+// The last step of a chain refuses an entry the grammar refuses.
+Outcome check_last_entry(const Module1& m) {
+  if (auto error = entry_error(m.comm[m.nc], is_monoclinic(m), m.prev))
+    return Outcome::refused(*error);
+  return Outcome::success();
 }
 
 // Loads the element fields an entry carries into the record. A centring
@@ -87,6 +110,7 @@ Outcome apply_last_entry(Module1& trial) {
 
 // Centring step: earlier centrings leave the list with their operations.
 Outcome apply_centring(Module1& trial) {
+  if (auto locked = centring_locked(trial, trial.nc)) return Outcome::refused(*locked);
   bool removed = false;
   for (Integer i = 1; i <= trial.nc - 1; ++i) {
     if (is_centring(trial.comm[i])) {
@@ -145,6 +169,8 @@ Outcome begin_entry(Module1& m, Element e) {
       if (is_centring(m.comm[i])) operations -= operations_of(m.comm[i]);
   if (operations > kMaxOperations) return Outcome::refused(kTooManyOperations);
   if (m.np > kMaxPositionsBeforeDoubling) return Outcome::refused(kTooManyPositions);
+  if (e == Element::Centering)
+    if (auto locked = centring_locked(m, m.nc + 1)) return Outcome::refused(*locked);
 
   static const char* const requests[] = {"Mirror", "Glide", "Rotation", "Screw", "", "Centering"};
   if (e != Element::Inversion) m.req = requests[static_cast<std::size_t>(e)];
@@ -169,12 +195,13 @@ void answer_axis(Module1& m, Integer axis) {
   append_digit(m, axis);
 }
 
-Outcome answer_plane(Module1& m, Integer quarters) {
+Outcome answer_plane(Module1& m, Integer position) {
   Module1 trial = m;
-  trial.intersect = static_cast<float>(quarters);
-  append_digit(trial, quarters);
+  trial.intersect = plane_quarters(position);
+  append_digit(trial, position);
   if (parse_entry(trial.comm[trial.nc]).element == Element::Glide)
     return commit(m, trial, Outcome::success());
+  if (Outcome o = check_last_entry(trial); !o) return o;
   return commit(m, trial, apply_last_entry(trial));
 }
 
@@ -182,6 +209,7 @@ Outcome answer_glide(Module1& m, Integer direction) {
   Module1 trial = m;
   trial.glide = direction;
   append_digit(trial, direction);
+  if (Outcome o = check_last_entry(trial); !o) return o;
   return commit(m, trial, apply_last_entry(trial));
 }
 
@@ -204,7 +232,7 @@ void abandon_entry(Module1& m) {
 }
 
 Outcome apply_entry(Module1& m, std::string_view entry) {
-  if (auto error = entry_error(entry, is_monoclinic(m))) return Outcome::refused(*error);
+  if (auto error = entry_error(entry, is_monoclinic(m), m.prev)) return Outcome::refused(*error);
   const ParsedEntry p = parse_entry(entry);
   const Element e = *p.element;  // a well-formed entry names its element
   const auto whole = [](float quarters) { return static_cast<Integer>(quarters); };
@@ -215,7 +243,7 @@ Outcome apply_entry(Module1& m, std::string_view entry) {
   while (d != Dialog::None && outcome) {
     switch (d) {
       case Dialog::Line: answer_axis(trial, p.axis); break;
-      case Dialog::Plane: outcome = answer_plane(trial, whole(p.intersect)); break;
+      case Dialog::Plane: outcome = answer_plane(trial, plane_digit(p.intersect)); break;
       case Dialog::Glide: outcome = answer_glide(trial, p.glide); break;
       case Dialog::Point: outcome = answer_point(trial, whole(p.x), whole(p.y), whole(p.z)); break;
       case Dialog::Center: outcome = answer_centring(trial, p.cent); break;

@@ -40,8 +40,9 @@ inline bool is_monoclinic(const Module1& m) { return m.aa > 0.0f; }
 Dialog first_dialog(Element e, bool monoclinic);
 Dialog dialog_after(Element e, Dialog current);
 
-// The Symmetry menu command: refuses when the diagram is already full, else
-// starts the entry (with the monoclinic short cut) and sets the flags.
+// The Symmetry menu command: refuses when the diagram is already full (or, for
+// a centring, while a d-glide holds the centring in place), else starts the
+// entry (with the monoclinic short cut) and sets the flags.
 Outcome begin_entry(Module1& m, Element e);
 
 // The dialogs' OK steps. Each reads its answer into its field and appends its
@@ -49,8 +50,8 @@ Outcome begin_entry(Module1& m, Element e);
 // element. A refused last step leaves the record as it was before that step
 // (the chain is then to be abandoned).
 void answer_axis(Module1& m, Integer axis);                         // 1..3
-Outcome answer_plane(Module1& m, Integer quarters);                 // 0..2; applies a mirror
-Outcome answer_glide(Module1& m, Integer direction);                // 1..3; applies
+Outcome answer_plane(Module1& m, Integer position);                 // digit 0..6; applies a mirror
+Outcome answer_glide(Module1& m, Integer direction);                // 1..3, 4 d; applies
 Outcome answer_point(Module1& m, Integer x, Integer y, Integer z);  // quarters; applies
 Outcome answer_centring(Module1& m, Integer cent);                  // 0..5; applies
 

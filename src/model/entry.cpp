@@ -12,6 +12,8 @@ Integer digit(std::string_view s, std::size_t i) {
 
 float quarters(std::string_view s, std::size_t i) { return static_cast<float>(digit(s, i)); }
 
+constexpr const char* kEighths[] = {"1/8", "3/8", "5/8", "7/8"};
+
 // Builds "\"entry\"" followed by the text; appends rather than using
 // operator+, which trips a false -Wrestrict in GCC 12.
 std::string about(std::string_view entry, std::string_view text) {
@@ -33,6 +35,26 @@ std::string letter_list() {
 }
 
 }  // namespace
+
+float plane_quarters(Integer digit) {
+  // 3..6 step through 1/8, 3/8, 5/8, 7/8: half a quarter, then whole quarters.
+  if (digit >= 3 && digit <= 6) return static_cast<float>(digit - 3) + 0.5f;
+  return static_cast<float>(digit);
+}
+
+Integer plane_digit(float q) {
+  if (at_eighth(q)) return static_cast<Integer>(q - 0.5f) + 3;
+  return static_cast<Integer>(q);
+}
+
+bool at_eighth(float q) { return q == 0.5f || q == 1.5f || q == 2.5f || q == 3.5f; }
+
+// Only an F cell: there the d translation is half a centring vector. In an I
+// cell two d-glides compose to (½, ½, 0), which is no lattice vector, and no
+// orthorhombic I group has one.
+bool d_glide_allowed(bool monoclinic, std::string_view centring) {
+  return !monoclinic && centring == "F";
+}
 
 const EntryKind* entry_kind(char letter) {
   for (const EntryKind& k : kEntryKinds)
@@ -56,7 +78,7 @@ ParsedEntry parse_entry(std::string_view entry) {
     case Element::Mirror:
     case Element::Glide:
       e.kind = ParsedEntry::Kind::Plane;
-      e.intersect = quarters(entry, 2);
+      e.intersect = plane_quarters(digit(entry, 2));
       e.glide = digit(entry, 3);
       break;
     case Element::Centering:
@@ -83,7 +105,8 @@ std::size_t complete_entry_length(char letter) {
 
 bool entry_complete(std::string_view entry) { return parse_entry(entry).complete; }
 
-std::optional<std::string> entry_error(std::string_view entry, bool monoclinic) {
+std::optional<std::string> entry_error(std::string_view entry, bool monoclinic,
+                                       std::string_view centring) {
   if (entry.empty()) return std::string("An empty entry is not a symmetry element.");
   const EntryKind* kind = entry_kind(entry.front());
   if (kind == nullptr)
@@ -113,10 +136,22 @@ std::optional<std::string> entry_error(std::string_view entry, bool monoclinic) 
       return about(entry, ": in the monoclinic system the axis must be 2 (b, the unique axis).");
   }
   if (e.kind == ParsedEntry::Kind::Plane) {
-    if (!quarters_ok(e.intersect))
-      return about(entry, ": the plane position must be 0, 1 (1/4) or 2 (1/2).");
-    if (e.element == Element::Glide && (e.glide < 1 || e.glide > 3))
-      return about(entry, ": the glide direction must be 1, 2 or 3.");
+    if (digit(entry, 2) > 6)
+      return about(entry,
+                   ": the plane position must be 0, 1 (1/4), 2 (1/2), or for a d-glide "
+                   "3 (1/8), 4 (3/8), 5 (5/8) or 6 (7/8).");
+    if (e.element == Element::Glide && (e.glide < 1 || e.glide > kDiamondGlide))
+      return about(entry, ": the glide direction must be 1, 2, 3 or 4 (d).");
+    if (at_eighth(e.intersect) && e.glide != kDiamondGlide)
+      return about(entry, std::string(": the plane position ") + entry[2] + " (" +
+                              kEighths[plane_digit(e.intersect) - 3] +
+                              ") is for a d-glide (direction 4) only.");
+    if (e.glide == kDiamondGlide && monoclinic)
+      return about(entry, ": the monoclinic system has no d-glide (glide direction 4).");
+    if (e.glide == kDiamondGlide && !d_glide_allowed(monoclinic, centring))
+      return about(entry,
+                   ": a d-glide (glide direction 4) needs an F-centred cell: enter L5 "
+                   "first.");
     return std::nullopt;
   }
   if (!quarters_ok(e.x) || !quarters_ok(e.y) || !quarters_ok(e.z))

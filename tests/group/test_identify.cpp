@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "group/generators.hpp"
+#include "group/elements.hpp"
 #include "group/identify.hpp"
 #include "model/construction.hpp"
 
@@ -250,6 +251,30 @@ TEST(Identify, TheEmptyDiagramIsP1) {
   EXPECT_EQ(r.description(), "P 1 (No. 1)");
   ASSERT_EQ(r.operations.size(), 1u);
   EXPECT_EQ(r.operations[0].symbol, "1");
+}
+
+// F d d 2 and both origin choices of F d d d, built with d-glides, are named
+// with their number, and their d planes are listed with the letter d.
+TEST(Identify, DiamondGlideGroups) {
+  const struct {
+    std::initializer_list<const char*> entries;
+    const char* description;
+    const char* plane;  // an elements line the group must have
+  } rows[] = {
+      {{"L5", "g134", "g234"}, "F d d 2 (No. 43)", "plane a 1/8 0,1/4,1/4 d typed"},
+      {{"L5", "g134", "g234", "g334"}, "F d d d (No. 70, origin choice 1)",
+       "plane c 1/8 1/4,1/4,0 d typed"},
+      {{"L5", "g104", "g204", "g304"}, "F d d d (No. 70, origin choice 2)",
+       "plane b 0 1/4,0,1/4 d typed"},
+  };
+  for (const auto& row : rows) {
+    const Module1 m = built(row.entries);
+    const GroupReport r = identify_group(m);
+    EXPECT_EQ(r.description(), row.description);
+    EXPECT_TRUE(r.undeclared.empty());
+    const std::string text = elements_text(group_elements(m, r));
+    EXPECT_NE(text.find(row.plane), std::string::npos) << text;
+  }
 }
 
 // --- Undeclared translations --------------------------------------------------

@@ -139,6 +139,7 @@ TEST(ConstructionFile, ReadBackGivesTheSameConstruction) {
        {E("m10"), E("g212"), E("r3210"), E("s1010"), E("i0000"), E("L4")}},
       {"glides of every direction", false, {E("g113"), E("g301"), E("g222")}},
       {"F centring", false, {E("m30"), E("L5")}},
+      {"d-glides", false, {E("L5"), E("g134"), E("g204"), Undo(), E("g364"), E("i0111")}},
       {"P 2_1/c", true, {E("s2001"), E("g212"), E("i0000")}},
       {"C 2/m", true, {E("L3"), E("m20"), E("r2000")}},
       {"monoclinic, every kind",

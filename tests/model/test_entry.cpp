@@ -29,6 +29,12 @@ TEST(Entry, ReadsEveryKindWholeOrStillGrowing) {
       {"m", E::Mirror, K::Plane, false, 0, 0, 0, 0, 0, 0, 0, 0},
       {"g213", E::Glide, K::Plane, true, 2, 1, 3, 0, 0, 0, 0, 0},
       {"g21", E::Glide, K::Plane, false, 2, 1, 0, 0, 0, 0, 0, 0},  // waits for the direction
+      // d-glides: the digits 3..6 put the plane at 1/8, 3/8, 5/8, 7/8.
+      {"g134", E::Glide, K::Plane, true, 1, 0.5f, 4, 0, 0, 0, 0, 0},
+      {"g364", E::Glide, K::Plane, true, 3, 3.5f, 4, 0, 0, 0, 0, 0},
+      {"g204", E::Glide, K::Plane, true, 2, 0, 4, 0, 0, 0, 0, 0},
+      {"g25", E::Glide, K::Plane, false, 2, 2.5f, 0, 0, 0, 0, 0, 0},
+      {"m14", E::Mirror, K::Plane, true, 1, 1.5f, 0, 0, 0, 0, 0, 0},  // read, though refused
       {"r3210", E::Rotation, K::Point, true, 3, 0, 0, 0, 0, 2, 1, 0},
       {"r3", E::Rotation, K::Point, false, 3, 0, 0, 0, 0, 0, 0, 0},
       {"s2102", E::Screw, K::Point, true, 2, 0, 0, 0, 1, 1, 0, 2},
@@ -60,6 +66,22 @@ TEST(Entry, ReadsEveryKindWholeOrStillGrowing) {
     EXPECT_EQ(e.x, r.x);
     EXPECT_EQ(e.y, r.y);
     EXPECT_EQ(e.z, r.z);
+  }
+}
+
+// The position digit and its count of quarters, both ways.
+TEST(Entry, PlanePositionDigits) {
+  const struct {
+    Integer digit;
+    float quarters;
+    bool eighth;
+  } rows[] = {{0, 0, false},   {1, 1, false},   {2, 2, false},  {3, 0.5f, true},
+              {4, 1.5f, true}, {5, 2.5f, true}, {6, 3.5f, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.digit);
+    EXPECT_EQ(plane_quarters(r.digit), r.quarters);
+    EXPECT_EQ(plane_digit(r.quarters), r.digit);
+    EXPECT_EQ(at_eighth(r.quarters), r.eighth);
   }
 }
 
