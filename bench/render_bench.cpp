@@ -15,7 +15,6 @@
 #include "model/module1.hpp"
 #include "platform/painter_surface.hpp"
 #include "platform/pictures.hpp"
-#include "platform/png_encoder.hpp"
 #include "platform/safe_write.hpp"
 #include "render/display.hpp"
 #include "render/saved_picture.hpp"
@@ -74,15 +73,16 @@ void DrawThreeSavedPictures(benchmark::State& state) {
 }
 BENCHMARK(DrawThreeSavedPictures)->Unit(benchmark::kMillisecond);
 
-// The whole export: drawing, PNG encoding and writing the three files.
+// The whole export: drawing and PNG encoding on three workers at once, and
+// writing the three files.
 void ExportThreePngs(benchmark::State& state) {
   const Module1 m = saved_geometry();
   QTemporaryDir dir;
   for (auto _ : state) {
     tessarin::FileBatch batch;
+    tessarin::SavedPngs pngs(m, QString());
     for (int view = 1; view <= 3; ++view) {
-      const QImage image = tessarin::draw_saved_picture(m, view, QString());
-      const auto png = tessarin::encode_png(image);
+      const auto png = pngs.png(view);
       if (!png ||
           batch.add(QFile::encodeName(dir.filePath(QStringLiteral("%1.png").arg(view))), *png))
         std::abort();

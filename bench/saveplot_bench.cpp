@@ -1,7 +1,8 @@
 // Save Plots at the largest size the program offers: a 1920 x 1080 main
 // window at saving factor 5, three 9600 x 5400 pictures. Measures the whole
-// command (drawing, encoding on worker threads, renaming into place) against
-// its parts, and what Qt's PNG compression levels cost on these pictures.
+// command (drawing and encoding on worker threads, renaming into place)
+// against Qt's default PNG writer encoding the same three pictures one after
+// another, in the same run, and the parts on their own.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 #include "model/construction.hpp"
@@ -28,9 +31,11 @@ using tessarin::Module1;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kFactor = 5;
+constexpr const char* kStamp = "13 Dec 2026 01:13:45";
 
 // A busy diagram: F-centred, planes, glides, screws, centres, 64 positions.
-Module1 diagram() {
+// Its pictures are grey (the symbols cover the blue frame), 255 colours.
+Module1 busy() {
   Module1 m;
   tessarin::startup(m, kWidth, kHeight);
   for (const char* entry : {"L5", "m10", "g101", "m20", "m30", "i0111", "s3110", "s1011", "s2101",
@@ -41,12 +46,29 @@ Module1 diagram() {
   return m;
 }
 
-// Every save dialog answers with a file in one folder.
+// P 2_1/c with its positions: the slanted blue frame is drawn smooth, so two
+// of its pictures have more than 256 colours and are written as RGB.
+Module1 monoclinic() {
+  Module1 m;
+  tessarin::startup(m, kWidth, kHeight);
+  tessarin::set_lattice_system(m, true);
+  for (const char* entry : {"s2001", "g212", "i0000"})
+    if (!tessarin::apply_entry(m, entry)) std::abort();
+  m.eqpos = 1;
+  m.ipf = kFactor;
+  return m;
+}
+
+Module1 diagram(std::int64_t which) { return which == 0 ? busy() : monoclinic(); }
+
+// Every save dialog answers with a file of the first type offered in one
+// folder.
 class AcceptAll final : public tessarin::OutputDialogs {
  public:
   explicit AcceptAll(QString folder) : folder_(std::move(folder)) {}
-  QString saveFileName(QWidget*, const QString&, const QString& name) override {
-    return folder_ + QLatin1Char('/') + name;
+  tessarin::SaveChoice saveFileName(QWidget*, const QString&, const QStringList& types,
+                                    const QString& name) override {
+    return {folder_ + QLatin1Char('/') + name, types.value(0)};
   }
   bool pageSetup(QWidget*, QPrinter&) override { return false; }
   bool print(QWidget*, QPrinter&) override { return false; }
@@ -56,96 +78,95 @@ class AcceptAll final : public tessarin::OutputDialogs {
   QString folder_;
 };
 
-std::array<QImage, 3> drawThree(Module1& m) {
+std::array<QImage, 3> drawThree(std::int64_t which = 0) {
+  Module1 m = diagram(which);
   tessarin::use_saved_picture_geometry(m,
                                        tessarin::saved_picture_geometry(kWidth, kHeight, kFactor));
   std::array<QImage, 3> pictures;
-  for (int i = 0; i < 3; ++i) {
-    pictures[static_cast<std::size_t>(i)] =
-        tessarin::make_picture(static_cast<int>(m.canvaswidth), static_cast<int>(m.canvasheight));
-    QPainter painter(&pictures[static_cast<std::size_t>(i)]);
-    tessarin::PainterSurface surface(painter);
-    tessarin::draw_saved_view(surface, m, i + 1, "13 Dec 2026 01:13:45");
-  }
+  for (int view = 1; view <= 3; ++view)
+    pictures[static_cast<std::size_t>(view - 1)] =
+        tessarin::draw_saved_picture(m, view, QString::fromLatin1(kStamp));
   return pictures;
 }
 
-// The menu command with all three dialogs accepted.
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The menu command with all three dialogs accepted, until the last file is in
+// place, for the busy diagram (0) and the monoclinic one (1). Each iteration
+// then has Qt's default writer (its default zlib level and adaptive row
+// filters) encode the same three pictures one after another into files, and
+// reports its time and the ratio of the two, and the sizes of both.
 void SavePlots(benchmark::State& state) {
   QTemporaryDir dir;
   AcceptAll dialogs(dir.path());
-  Module1 m = diagram();
-  for (auto _ : state) tessarin::saveplot(m, QSize(kWidth, kHeight), dialogs, nullptr, {});
-}
-BENCHMARK(SavePlots)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+  const Module1 m = diagram(state.range(0));
+  const std::array<QImage, 3> pictures = drawThree(state.range(0));
+  double saving = 0, qt = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    tessarin::saveplot(m, QSize(kWidth, kHeight), dialogs, nullptr, {});
+    const double s = seconds_since(start);
+    state.SetIterationTime(s);
+    saving += s;
 
-// Its first part: three pictures drawn one after another.
+    const auto qtStart = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+      if (!pictures[i].save(dir.filePath(QStringLiteral("qt%1.png").arg(i)), "PNG")) std::abort();
+    qt += seconds_since(qtStart);
+  }
+  state.counters["qt_writer_s"] = benchmark::Counter(qt, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = benchmark::Counter(saving / qt);
+  qint64 bytes = 0, qtBytes = 0;
+  for (const char* name : {"ab.png", "bc.png", "ac.png"}) bytes += QFile(dir.filePath(name)).size();
+  for (int i = 0; i < 3; ++i)
+    qtBytes += QFile(dir.filePath(QStringLiteral("qt%1.png").arg(i))).size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["qt_bytes"] = static_cast<double>(qtBytes);
+}
+BENCHMARK(SavePlots)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+
+// Its first part on one thread: three pictures drawn one after another.
 void DrawThree(benchmark::State& state) {
-  Module1 m = diagram();
-  for (auto _ : state) benchmark::DoNotOptimize(drawThree(m));
+  for (auto _ : state) benchmark::DoNotOptimize(drawThree());
 }
 BENCHMARK(DrawThree)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// Encoding alone, as the command does it: each picture on its own worker,
-// then written.
-void EncodeThreeOnWorkers(benchmark::State& state) {
-  Module1 m = diagram();
-  const auto pictures = drawThree(m);
-  QTemporaryDir dir;
-  for (auto _ : state) {
-    tessarin::PngEncoder encoder;
-    for (const QImage& picture : pictures) encoder.start(picture);
-    for (std::size_t i = 0; i < 3; ++i)
-      if (tessarin::write_file(QFile::encodeName(dir.filePath(QString::number(i) + ".png")),
-                               *encoder.result(i)))
-        std::abort();
-  }
-}
-BENCHMARK(EncodeThreeOnWorkers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-
-// Encoding alone the plain way: Qt's default writer, one file after another.
-void EncodeThreeInARowDefault(benchmark::State& state) {
-  Module1 m = diagram();
-  const auto pictures = drawThree(m);
-  QTemporaryDir dir;
-  for (auto _ : state)
-    for (int i = 0; i < 3; ++i)
-      pictures[static_cast<std::size_t>(i)].save(dir.filePath(QString::number(i) + ".png"), "PNG");
-}
-BENCHMARK(EncodeThreeInARowDefault)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-
-// One picture at each compression setting (-1 is Qt's default; the others
-// are zlib levels 0, 2, 4, 6, 8 and 9); the file size is reported as a
-// counter.
-void EncodeOneAtCompression(benchmark::State& state) {
-  Module1 m = diagram();
-  const QImage picture = drawThree(m)[2];
+// One picture (the ca view of the busy diagram, 0, or of the monoclinic one,
+// 1) encoded on one thread by the program's encoder (0) and by Qt's default
+// writer (1); the size is reported as a counter.
+void EncodeOne(benchmark::State& state) {
+  const QImage picture = drawThree(state.range(0))[2];
   qint64 bytes = 0;
   for (auto _ : state) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setCompression(static_cast<int>(state.range(0)));
-    writer.write(picture);
-    bytes = buffer.size();
+    if (state.range(1) == 0) {
+      bytes = tessarin::encode_png(picture).value().size();
+    } else {
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      QImageWriter(&buffer, "png").write(picture);
+      bytes = buffer.size();
+    }
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(EncodeOneAtCompression)
-    ->Arg(-1)
-    ->Arg(10)
-    ->Arg(23)
-    ->Arg(45)
-    ->Arg(67)
-    ->Arg(89)
-    ->Arg(100)
+BENCHMARK(EncodeOne)
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(2);
+    ->Repetitions(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-svg-dev libpng-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   gemmi-dev python3-gemmi

@@ -1,5 +1,6 @@
 // tessarin-export: the window-less renderer. Builds a diagram from command
-// entries and prints its positions or writes its three projections as PNG.
+// entries and prints its positions or writes its three projections as PNG,
+// SVG or PDF files.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,11 +22,12 @@
 #include "model/construction.hpp"
 #include "model/module1.hpp"
 #include "model/text.hpp"
+#include "platform/picture_format.hpp"
 #include "platform/pictures.hpp"
-#include "platform/png_encoder.hpp"
 #include "platform/printable.hpp"
 #include "platform/safe_write.hpp"
 #include "platform/stamp.hpp"
+#include "platform/vector_pictures.hpp"
 #include "render/saved_picture.hpp"
 
 namespace {
@@ -170,12 +172,12 @@ class StagedPictures {
     return std::nullopt;
   }
 
-  std::optional<std::string> add(const std::string& path, const QImage& image) {
+  // The file's bytes, or nothing when they could not be made (`why` says why).
+  std::optional<std::string> add(const std::string& path, const std::optional<QByteArray>& bytes,
+                                 const QString& why) {
     const QByteArray name = QByteArray::fromStdString(path);
-    QString why;
-    const std::optional<QByteArray> png = tessarin::encode_png(image, &why);
-    if (!png) return tessarin::cannot_save_message(name, why).toStdString();
-    if (auto failure = batch_->add(name, *png))
+    if (!bytes) return tessarin::cannot_save_message(name, why).toStdString();
+    if (auto failure = batch_->add(name, *bytes))
       return tessarin::cannot_save_message(failure->path, failure->why).toStdString();
     return std::nullopt;
   }
@@ -192,8 +194,8 @@ class StagedPictures {
   std::optional<tessarin::FileBatch> batch_{std::in_place};
 };
 
-// Draws and encodes the three pictures and writes each beside its name in
-// `dir` (the folder's name in the system's own bytes, as given).
+// Draws the three pictures in the chosen format and writes each beside its
+// name in `dir` (the folder's name in the system's own bytes, as given).
 std::optional<std::string> stage_pictures(StagedPictures& staged, const Module1& m,
                                           const tessarin::cli::Options& o, const std::string& dir) {
   struct stat st {};
@@ -216,15 +218,22 @@ std::optional<std::string> stage_pictures(StagedPictures& staged, const Module1&
   if (auto error = staged.make_folder(dir)) return error;
   // Taken once: all three pictures carry the same moment.
   const QString stamp = o.stamp ? tessarin::stamp_text_now() : QString();
-  static const char* const names[] = {"ab.png", "bc.png", "ac.png"};
+  const tessarin::PictureType& type = tessarin::picture_type(o.format);
+  static const char* const names[] = {"ab.", "bc.", "ac."};
   const std::string folder = without_final_slashes(dir);
+  // PNG pictures are drawn and encoded on three workers at once.
+  std::optional<tessarin::SavedPngs> pngs;
+  if (o.format == tessarin::PictureFormat::png) pngs.emplace(picture, stamp);
   for (int view = 1; view <= 3; ++view) {
-    const QImage image = tessarin::draw_saved_picture(picture, view, stamp);
-    if (image.isNull())
+    if (pngs && !pngs->made(view))
       return "cannot make a picture of " + std::to_string(picture.canvaswidth) + "x" +
              std::to_string(picture.canvasheight) + " pixels (out of memory?)";
-    const std::string path = (folder == "/" ? "" : folder) + '/' + names[view - 1];
-    if (auto error = staged.add(path, image)) return error;
+    QString why;
+    const std::optional<QByteArray> bytes =
+        pngs ? pngs->png(view, &why)
+             : tessarin::draw_saved_vector(picture, view, stamp, o.format, &why);
+    const std::string path = (folder == "/" ? "" : folder) + '/' + names[view - 1] + type.suffix;
+    if (auto error = staged.add(path, bytes, why)) return error;
   }
   return std::nullopt;
 }

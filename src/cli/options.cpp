@@ -71,6 +71,15 @@ std::optional<std::string> parse_scale(std::string_view value, Options& o) {
   return std::nullopt;
 }
 
+std::optional<std::string> parse_format(std::string_view value, Options& o) {
+  for (const PictureType& t : kPictureTypes)
+    if (trimmed(value) == t.suffix) {
+      o.format = t.format;
+      return std::nullopt;
+    }
+  return "--format " + quoted(value) + " is not one of png, svg or pdf";
+}
+
 std::optional<std::string> parse_line_thickness(std::string_view value, Options& o) {
   const auto n = strict_integer(value);
   if (!n || *n < 1 || *n > 5)
@@ -131,6 +140,7 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
     if (name == "--position") handler = parse_position;
     if (name == "--size") handler = parse_size;
     if (name == "--scale") handler = parse_scale;
+    if (name == "--format") handler = parse_format;
     if (name == "--line-thickness") handler = parse_line_thickness;
     if (name == "--font-offset") handler = parse_font_offset;
     if (!handler && name != "--out") {
@@ -169,7 +179,8 @@ std::string help_text() {
 
 Builds a monoclinic or orthorhombic space-group diagram from command entries,
 as the program's Symmetry menu would, and prints its equivalent positions or
-writes its three projections as PNG pictures, drawn as Save Plots draws them.
+writes its three projections as PNG, SVG or PDF files, drawn as Save Plots
+draws them.
 No window is opened.
 
 ENTRY is a complete command entry, applied in order:
@@ -194,6 +205,9 @@ Options:
                         inversion)
   --out DIR             write ab.png, bc.png and ac.png into DIR (created if
                         missing); existing files of those names are replaced
+  --format F            the files' type: png (default), svg or pdf, named
+                        ab.svg, ab.pdf and so on; SVG and PDF keep the text as
+                        text, and a PDF page is the picture at 300 dpi
   --size WxH            main-window size the pictures are scaled from
                         (default 800x600)
   --scale F             saving size factor: 1/2, 1, 2, 3, 4 or 5 (default 4)

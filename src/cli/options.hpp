@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/module1.hpp"
+#include "platform/picture_format.hpp"
 
 namespace tessarin::cli {
 
@@ -15,6 +16,8 @@ struct Options {
   double x = 0.1, y = 0.1, z = 0.1;  // the general position
   bool list = false;
   std::optional<std::string> out;
+  // The type of the files written into `out`.
+  PictureFormat format = PictureFormat::png;
   Integer width = 800, height = 600;  // the main window
   Integer ipf = 4;                    // saving-size choice: 0 is "1/2"
   bool positions = false;

@@ -12,20 +12,42 @@
 
 namespace tessarin {
 
-QString QtOutputDialogs::saveFileName(QWidget* parent, const QString& mimeType,
-                                      const QString& proposedName) {
-  QFileDialog dialog(parent);
+QString chosen_type(const QString& path, const QStringList& offered, const QString& selected) {
+  const QMimeDatabase mimes;
+  const QString name = QFileInfo(path).fileName();
+  for (const QString& type : offered)
+    for (const QString& suffix : mimes.mimeTypeForName(type).suffixes())
+      if (name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) return type;
+  return selected;
+}
+
+SaveChoice QtOutputDialogs::saveFileName(QWidget* parent, const QString& title,
+                                         const QStringList& mimeTypes,
+                                         const QString& proposedName) {
+  const QMimeDatabase mimes;
+  const auto suffixOf = [&](const QString& type) {
+    return mimes.mimeTypeForName(type).preferredSuffix();
+  };
+  QFileDialog dialog(parent, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setMimeTypeFilters({mimeType});
-  dialog.setDefaultSuffix(QMimeDatabase().mimeTypeForName(mimeType).preferredSuffix());
+  dialog.setMimeTypeFilters(mimeTypes);
+  dialog.selectMimeTypeFilter(mimeTypes.value(0));
+  dialog.setDefaultSuffix(suffixOf(mimeTypes.value(0)));
   dialog.setDirectory(folder());
   dialog.selectFile(proposedName);
+  const QString stem = QFileInfo(proposedName).completeBaseName();
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&] {
+    const QString suffix = suffixOf(dialog.selectedMimeTypeFilter());
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(stem + QLatin1Char('.') + suffix);
+  });
   if (dialog.exec() != QDialog::Accepted) return {};
   const QString path = dialog.selectedFiles().value(0);
+  if (path.isEmpty()) return {};
   // The next dialog of this run opens where the user saved last.
-  if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
-  return path;
+  folder_ = QFileInfo(path).absolutePath();
+  return {path, chosen_type(path, mimeTypes, dialog.selectedMimeTypeFilter())};
 }
 
 bool QtOutputDialogs::pageSetup(QWidget* parent, QPrinter& printer) {

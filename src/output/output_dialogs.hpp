@@ -3,21 +3,34 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
 
 namespace tessarin {
 
+// What the user chose in a save dialog.
+struct SaveChoice {
+  QString path;      // empty when the user cancelled
+  QString mimeType;  // one of those offered
+};
+
+// The type a file chosen in a save dialog is saved as: the one of `offered`
+// its name ends in (whatever filter is selected, "x.pdf" is a PDF), else the
+// type of the selected filter.
+QString chosen_type(const QString& path, const QStringList& offered, const QString& selected);
+
 class OutputDialogs {
  public:
   virtual ~OutputDialogs() = default;
 
-  // A save dialog for a file of MIME type `mimeType`, proposing
-  // `proposedName`. Returns the chosen path, or an empty string when the
-  // user cancels.
-  virtual QString saveFileName(QWidget* parent, const QString& mimeType,
-                               const QString& proposedName) = 0;
+  // A save dialog titled `title` for a file of one of the MIME types
+  // `mimeTypes`, the first of them selected, proposing `proposedName`.
+  // Returns the chosen path and type; the path is empty when the user
+  // cancels.
+  virtual SaveChoice saveFileName(QWidget* parent, const QString& title,
+                                  const QStringList& mimeTypes, const QString& proposedName) = 0;
 
   // The page-setup dialog on `printer`; true when the user confirms.
   virtual bool pageSetup(QWidget* parent, QPrinter& printer) = 0;
@@ -31,11 +44,12 @@ class OutputDialogs {
 };
 
 // Qt's own dialogs. The save dialog opens where the user saved last in this
-// run, else in the pictures folder.
+// run, else in the pictures folder; choosing another type there renames the
+// proposed file to match.
 class QtOutputDialogs final : public OutputDialogs {
  public:
-  QString saveFileName(QWidget* parent, const QString& mimeType,
-                       const QString& proposedName) override;
+  SaveChoice saveFileName(QWidget* parent, const QString& title, const QStringList& mimeTypes,
+                          const QString& proposedName) override;
   bool pageSetup(QWidget* parent, QPrinter& printer) override;
   bool print(QWidget* parent, QPrinter& printer) override;
   void report(QWidget* parent, const QString& message) override;

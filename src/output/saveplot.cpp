@@ -4,10 +4,11 @@
 #include <array>
 
 #include "output/output_dialogs.hpp"
+#include "platform/picture_format.hpp"
 #include "platform/pictures.hpp"
-#include "platform/png_encoder.hpp"
 #include "platform/safe_write.hpp"
 #include "platform/stamp.hpp"
+#include "platform/vector_pictures.hpp"
 
 namespace tessarin {
 
@@ -15,10 +16,15 @@ namespace {
 
 struct Picture {
   int view;
-  const char* name;  // proposed; the ca view is offered as "ac.png"
+  const char* name;   // proposed; the ca view is offered as "ac.png"
+  const char* title;  // of its save dialog
 };
 
-constexpr std::array<Picture, 3> kPictures{{{1, "ab.png"}, {2, "bc.png"}, {3, "ac.png"}}};
+constexpr std::array<Picture, 3> kPictures{{
+    {1, "ab.png", "Save the ab projection"},
+    {2, "bc.png", "Save the bc projection"},
+    {3, "ac.png", "Save the ca projection"},
+}};
 
 }  // namespace
 
@@ -34,32 +40,21 @@ SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWi
   use_saved_picture_geometry(drawn, out.geometry);
   out.baseFontSize = saved_picture_font_size(drawn);
 
-  // All three exist before any is drawn.
-  std::array<QImage, 3> pictures;
-  for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = make_saved_picture(drawn);
+  // All three exist before any is drawn; then each is drawn and encoded on a
+  // worker, the three at once, while the user answers the dialogs. A file is
+  // written only once its dialog is answered. (One saved as SVG or PDF is
+  // drawn again as such; its PNG is simply not used.)
+  SavedPngs pictures(drawn, out.stamp);
 
-  // Each picture is encoded on a worker as soon as it is drawn, while the
-  // next is drawn and while the user answers the dialogs; a file is written
-  // only once its dialog is answered.
-  PngEncoder encoder;
-  std::array<std::size_t, 3> jobs{};
-  std::array<bool, 3> made{};
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    made[i] = !pictures[i].isNull();
-    if (!made[i]) continue;
-    draw_saved_picture(pictures[i], drawn, kPictures[i].view, out.stamp);
-    jobs[i] = encoder.start(pictures[i]);
-    // Its pixels go once encoded, instead of lasting through the dialogs.
-    pictures[i] = QImage();
-  }
-
+  QStringList types;
+  for (const PictureType& t : kPictureTypes) types << QString::fromLatin1(t.mimeType);
   const auto tell = [&](const QString& message) {
     out.messages << message;
     dialogs.report(parent, message);
   };
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const QString name = QString::fromLatin1(kPictures[i].name);
-    if (!made[i]) {
+  for (const Picture& picture : kPictures) {
+    const QString name = QString::fromLatin1(picture.name);
+    if (!pictures.made(picture.view)) {
       // Nothing to save; say so instead of offering a file.
       tell(QStringLiteral("The picture \u201c%1\u201d (%2 \u00d7 %3 pixels) could not be created: "
                           "there is not enough memory for it. Choose a smaller saving size.")
@@ -68,19 +63,25 @@ SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWi
                .arg(out.geometry.canvasheight));
       continue;
     }
-    const QString path = dialogs.saveFileName(parent, QStringLiteral("image/png"), name);
-    if (path.isEmpty()) continue;
+    const SaveChoice choice =
+        dialogs.saveFileName(parent, QString::fromLatin1(picture.title), types, name);
+    if (choice.path.isEmpty()) continue;
+    const QByteArray path = QFile::encodeName(choice.path);
+    const PictureFormat format = picture_format_of(choice.mimeType).value_or(PictureFormat::png);
     QString why;
-    const std::optional<QByteArray> png = encoder.result(jobs[i], &why);
-    if (!png) {
-      tell(cannot_save_message(QFile::encodeName(path), why));
+    const std::optional<QByteArray> bytes =
+        format == PictureFormat::png
+            ? pictures.png(picture.view, &why)
+            : draw_saved_vector(drawn, picture.view, out.stamp, format, &why);
+    if (!bytes) {
+      tell(cannot_save_message(path, why));
       continue;
     }
-    if (auto failure = write_file(QFile::encodeName(path), *png)) {
+    if (auto failure = write_file(path, *bytes)) {
       tell(cannot_save_message(failure->path, failure->why));
       continue;
     }
-    out.written << path;
+    out.written << choice.path;
   }
 
   // `m` never changed; the closing repaint stays part of the command.

@@ -1,4 +1,5 @@
-// File > Save Plots: the three views as PNG pictures at the saving size.
+// File > Save Plots: the three views as pictures at the saving size, each as
+// PNG, SVG or PDF.
 #pragma once
 
 #include <QSize>

@@ -8,6 +8,20 @@
 
 namespace tessarin {
 
+namespace {
+
+// The memory of a saved picture, not yet filled; null when it cannot be had.
+QImage unfilled_saved_picture(const Module1& m) {
+  if (m.canvaswidth <= 0 || m.canvasheight <= 0 ||
+      m.canvaswidth > std::numeric_limits<int>::max() ||
+      m.canvasheight > std::numeric_limits<int>::max())
+    return {};
+  return QImage(static_cast<int>(m.canvaswidth), static_cast<int>(m.canvasheight),
+                QImage::Format_RGB32);
+}
+
+}  // namespace
+
 QImage make_picture(int width, int height) {
   if (width <= 0 || height <= 0) return {};
   QImage image(width, height, QImage::Format_RGB32);
@@ -17,10 +31,9 @@ QImage make_picture(int width, int height) {
 }
 
 QImage make_saved_picture(const Module1& m) {
-  if (m.canvaswidth > std::numeric_limits<int>::max() ||
-      m.canvasheight > std::numeric_limits<int>::max())
-    return {};
-  return make_picture(static_cast<int>(m.canvaswidth), static_cast<int>(m.canvasheight));
+  QImage image = unfilled_saved_picture(m);
+  if (!image.isNull()) image.fill(Qt::white);
+  return image;
 }
 
 void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp) {
@@ -36,6 +49,33 @@ QImage draw_saved_picture(const Module1& m, int view, const QString& stamp) {
   QImage image = make_saved_picture(m);
   if (!image.isNull()) draw_saved_picture(image, m, view, stamp);
   return image;
+}
+
+SavedPngs::SavedPngs(const Module1& m, const QString& stamp) {
+  // Before any worker resolves a font.
+  install_font_substitutions();
+  // The workers whiten them too: touching 200 MB a picture for the first
+  // time is no small part of the work.
+  std::array<QImage, 3> pictures;
+  for (QImage& picture : pictures) picture = unfilled_saved_picture(m);
+  for (int view = 1; view <= 3; ++view) {
+    QImage& picture = pictures[index(view)];
+    if (picture.isNull()) continue;
+    // Each worker draws from its own copy of the record.
+    jobs_[index(view)] = encoder_.start(std::move(picture), [m, view, stamp](QImage& p) {
+      p.fill(Qt::white);
+      draw_saved_picture(p, m, view, stamp);
+    });
+  }
+}
+
+std::optional<QByteArray> SavedPngs::png(int view, QString* why) {
+  const std::optional<std::size_t> job = jobs_[index(view)];
+  if (!job) {
+    if (why) *why = QStringLiteral("Out of memory");
+    return std::nullopt;
+  }
+  return encoder_.result(*job, why);
 }
 
 }  // namespace tessarin

@@ -1,10 +1,15 @@
-// Off-screen pictures of the saved-picture size, and their drawing.
+// Off-screen pictures of the saved-picture size, their drawing, and the three
+// views drawn and encoded at once.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "model/module1.hpp"
+#include "platform/png_encoder.hpp"
 
 namespace tessarin {
 
@@ -17,9 +22,31 @@ QImage make_picture(int width, int height);
 QImage make_saved_picture(const Module1& m);
 
 // Draws view 1, 2 or 3 onto `picture`, made by make_saved_picture for `m`.
+// Any thread may draw, each on its own picture.
 void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp);
 
 // Both at once: the picture of view 1, 2 or 3, or null when it cannot be made.
 QImage draw_saved_picture(const Module1& m, int view, const QString& stamp);
+
+// The PNG files of views 1, 2 and 3 of `m`, whose saved-picture geometry is
+// already set. The three pictures are made first; then each is drawn and
+// encoded on a worker thread of its own, the three at once, and its pixels
+// go as soon as it is encoded.
+class SavedPngs {
+ public:
+  SavedPngs(const Module1& m, const QString& stamp);
+
+  // Whether the picture of `view` could be made.
+  bool made(int view) const { return jobs_[index(view)].has_value(); }
+
+  // Waits for the PNG file of `view`. Nothing when its picture could not be
+  // made or encoded (`why` then says why).
+  std::optional<QByteArray> png(int view, QString* why = nullptr);
+
+ private:
+  static std::size_t index(int view) { return static_cast<std::size_t>(view - 1); }
+  PngEncoder encoder_;
+  std::array<std::optional<std::size_t>, 3> jobs_;
+};
 
 }  // namespace tessarin

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
@@ -126,7 +127,7 @@ TEST(ExportList, WorkedExamples) {
 TEST(ExportHelp, ExplainsWithAnExample) {
   const Result r = run({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* word : {"Usage", "--out", "--scale", "--font-offset", "Example"})
+  for (const char* word : {"Usage", "--out", "--format", "--scale", "--font-offset", "Example"})
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
 }
 
@@ -174,6 +175,8 @@ TEST(ExportErrors, BadInputIsRefusedAndChangesNothing) {
       {{"--size", "800x-600", "--out", out}, "--size"},
       {{"--scale", "7", "--out", out}, "--scale \"7\""},
       {{"--scale", "1/3", "--out", out}, "--scale \"1/3\""},
+      {{"--format", "gif", "--out", out}, "--format \"gif\""},
+      {{"--format=PNG", "--out", out}, "--format \"PNG\""},
       {{"--line-thickness", "0", "--out", out}, "--line-thickness \"0\""},
       {{"--font-offset", "3", "--out", out}, "--font-offset \"3\""},
       {{"--size", "10000x10000", "--scale", "5", "--out", out}, "50000x50000"},
@@ -365,6 +368,37 @@ TEST(ExportPictures, OptionsChangeTheirOwnPartOnly) {
       EXPECT_FALSE(changed.isNull());
       EXPECT_TRUE(c.within.contains(changed))
           << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
+    }
+  }
+}
+
+// --format svg and pdf write ab.svg, bc.svg, ac.svg (or .pdf) of the PNG's
+// geometry with the text as text; the PDF is one page of the picture at 300
+// dpi.
+TEST(ExportPictures, VectorFormats) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  for (const char* format : {"svg", "pdf"}) {
+    SCOPED_TRACE(format);
+    const QString out = tmp.filePath(QString::fromLatin1(format));
+    const Result r = run({"--out", out, "--format", format, "--scale", "1", "--positions", "m20"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const QString suffix = QLatin1Char('.') + QLatin1String(format);
+    EXPECT_EQ(listing(out), (QStringList{"ab" + suffix, "ac" + suffix, "bc" + suffix}));
+    for (const QString& name : listing(out)) {
+      const QByteArray file = contents(out + "/" + name);
+      if (QLatin1String(format) == QLatin1String("svg")) {
+        QSvgRenderer svg(file);
+        EXPECT_TRUE(svg.isValid()) << name.toStdString();
+        EXPECT_EQ(svg.viewBox(), QRect(0, 0, 800, 600));
+        // The step index, "2  P", at its text size for 800 x 600.
+        EXPECT_TRUE(file.contains("font-size=\"32\"")) << name.toStdString();
+        EXPECT_TRUE(file.contains(">2  P</text>")) << name.toStdString();
+      } else {
+        EXPECT_TRUE(file.startsWith("%PDF-")) << name.toStdString();
+        EXPECT_TRUE(file.contains("/MediaBox [0 0 192")) << name.toStdString();
+      }
     }
   }
 }

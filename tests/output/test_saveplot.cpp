@@ -1,15 +1,18 @@
-// Save Plots driven through scripted dialogs: which files are written, their
-// size and content, the stamp, and what the user is told when a picture
-// cannot be saved.
+// Save Plots driven through scripted dialogs: which files are written, as
+// which type, their size and content, the stamp, and what the user is told
+// when a picture cannot be saved.
 #include <QAction>
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
+#include <thread>
 
 #include "app.hpp"
 #include "model/construction.hpp"
+#include "output/output_dialogs.hpp"
 #include "output/saveplot.hpp"
 #include "platform/pictures.hpp"
 #include "platform/png_encoder.hpp"
@@ -42,10 +45,10 @@ class WatchedDialogs final : public OutputDialogs {
   WatchedDialogs(test::ScriptedOutputDialogs& script, const Module1& m) : script_(script), m_(m) {}
   std::vector<Module1> seen;
 
-  QString saveFileName(QWidget* parent, const QString& mimeType,
-                       const QString& proposedName) override {
+  SaveChoice saveFileName(QWidget* parent, const QString& title, const QStringList& mimeTypes,
+                          const QString& proposedName) override {
     seen.push_back(m_);
-    return script_.saveFileName(parent, mimeType, proposedName);
+    return script_.saveFileName(parent, title, mimeTypes, proposedName);
   }
   bool pageSetup(QWidget* parent, QPrinter& p) override { return script_.pageSetup(parent, p); }
   bool print(QWidget* parent, QPrinter& p) override { return script_.print(parent, p); }
@@ -60,6 +63,30 @@ class WatchedDialogs final : public OutputDialogs {
 QImage bottomBand(const QImage& picture, int rows) {
   return picture.copy(0, picture.height() - rows, picture.width(), rows)
       .convertToFormat(QImage::Format_RGB32);
+}
+
+// View `view` of `m` as Save Plots draws it: on a new thread. (Qt draws some
+// large glyphs of a thread's first picture a little differently from its
+// later ones.)
+QImage drawnAlone(const Module1& m, int view, const QString& stamp) {
+  QImage picture;
+  std::thread([&] { picture = draw_saved_picture(m, view, stamp); }).join();
+  return picture;
+}
+
+// The texts of an SVG's text elements; nothing when it is not well-formed.
+QStringList svgTexts(const QByteArray& svg) {
+  QStringList texts;
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+      texts << xml.readElementText();
+  return xml.hasError() ? QStringList() : texts;
+}
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QRect inkIn(const QImage& band) {
@@ -118,7 +145,10 @@ class TestSavePlot : public QObject {
     const SaveOutcome out = save(m, QSize(120, 90));
 
     QCOMPARE(dialogs.saveAsked,
-             (QStringList{"image/png|ab.png", "image/png|bc.png", "image/png|ac.png"}));
+             (QStringList{"Save the ab projection|ab.png", "Save the bc projection|bc.png",
+                          "Save the ca projection|ac.png"}));
+    // PNG first: pressing Return saves a PNG as before.
+    QCOMPARE(dialogs.typesOffered, (QStringList{"image/png", "image/svg+xml", "application/pdf"}));
     QStringList expected;
     for (int i = 0; i < 3; ++i)
       if (accept[i] == QLatin1Char('y')) expected << names[i];
@@ -141,12 +171,62 @@ class TestSavePlot : public QObject {
       if (accept[i] != QLatin1Char('y')) continue;
       const QImage saved(path(names[i]));
       QCOMPARE(saved.size(), QSize(240, 180));
-      const QImage drawn = draw_saved_picture(picture, i + 1, out.stamp);
+      const QImage drawn = drawnAlone(picture, i + 1, out.stamp);
       QVERIFY2(saved.convertToFormat(QImage::Format_RGB32) == drawn, qPrintable(names[i]));
-      QFile file(path(names[i]));
-      QVERIFY(file.open(QIODevice::ReadOnly));
-      QVERIFY2(file.readAll() == encode_png(drawn), qPrintable(names[i]));
+      QVERIFY2(contents(path(names[i])) == encode_png(drawn), qPrintable(names[i]));
     }
+  }
+
+  // The type chosen in each dialog is the type written: the same picture as
+  // SVG and PDF with its labels as text, or as PNG.
+  void fileTypes() {
+    Module1 m = smallDiagram(120, 90);
+    m.ipf = 2;
+    dialogs.saveAnswers = {{path("ab.svg"), "image/svg+xml"},
+                           {path("bc.pdf"), "application/pdf"},
+                           {path("ac.png"), "image/png"}};
+
+    const SaveOutcome out = save(m, QSize(120, 90));
+
+    QVERIFY(dialogs.reports.isEmpty());
+    QCOMPARE(out.written, (QStringList{path("ab.svg"), path("bc.pdf"), path("ac.png")}));
+    const QByteArray svg = contents(path("ab.svg"));
+    QVERIFY(svg.contains("viewBox=\"0 0 240 180\""));
+    QVERIFY(svgTexts(svg).contains(out.stamp));
+    QVERIFY(contents(path("bc.pdf")).startsWith("%PDF-"));
+    Module1 picture = m;
+    use_saved_picture_geometry(picture, out.geometry);
+    QVERIFY(QImage(path("ac.png")).convertToFormat(QImage::Format_RGB32) ==
+            drawnAlone(picture, 3, out.stamp));
+  }
+
+  void chosenType_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("type");
+    QTest::addRow("as selected") << "ab.svg"
+                                 << "image/svg+xml"
+                                 << "image/svg+xml";
+    QTest::addRow("the name wins") << "ab.pdf"
+                                   << "image/png"
+                                   << "application/pdf";
+    QTest::addRow("in capitals") << "AB.PNG"
+                                 << "application/pdf"
+                                 << "image/png";
+    QTest::addRow("no known ending") << "ab.plot"
+                                     << "image/svg+xml"
+                                     << "image/svg+xml";
+    QTest::addRow("only the name's ending") << "svg.d/ab"
+                                            << "image/png"
+                                            << "image/png";
+  }
+
+  void chosenType() {
+    QFETCH(QString, file);
+    QFETCH(QString, selected);
+    QFETCH(QString, type);
+    const QStringList offered{"image/png", "image/svg+xml", "application/pdf"};
+    QCOMPARE(chosen_type(path(file), offered, selected), type);
   }
 
   // The windows may repaint while the dialogs are open: the record they

@@ -2,6 +2,7 @@
 // can hang on a dialog, and records what was asked.
 #pragma once
 
+#include <QList>
 #include <QPrinter>
 #include <QStringList>
 #include <functional>
@@ -10,11 +11,20 @@
 
 namespace tessarin::test {
 
+// One answer to a save dialog: the file (empty cancels) and the type chosen
+// (empty keeps the first offered).
+struct SaveAnswer {
+  SaveAnswer(const QString& file = {}, const QString& type = {}) : path(file), mimeType(type) {}
+  QString path;
+  QString mimeType;
+};
+
 class ScriptedOutputDialogs final : public OutputDialogs {
  public:
-  // Save dialogs: one answer each, in order; an empty path cancels.
-  QStringList saveAnswers;
-  QStringList saveAsked;  // "mime type|proposed name"
+  // Save dialogs: one answer each, in order.
+  QList<SaveAnswer> saveAnswers;
+  QStringList saveAsked;     // "title|proposed name"
+  QStringList typesOffered;  // by the last save dialog
 
   // Page setup and print: what the user does with the printer, and whether
   // they confirm. Unset means cancel.
@@ -26,13 +36,17 @@ class ScriptedOutputDialogs final : public OutputDialogs {
   QStringList reports;
   bool unexpected = false;  // a save dialog came with no scripted answer
 
-  QString saveFileName(QWidget*, const QString& mimeType, const QString& proposedName) override {
-    saveAsked << mimeType + QLatin1Char('|') + proposedName;
+  SaveChoice saveFileName(QWidget*, const QString& title, const QStringList& mimeTypes,
+                          const QString& proposedName) override {
+    saveAsked << title + QLatin1Char('|') + proposedName;
+    typesOffered = mimeTypes;
     if (saveAnswers.isEmpty()) {
       unexpected = true;
       return {};
     }
-    return saveAnswers.takeFirst();
+    const SaveAnswer answer = saveAnswers.takeFirst();
+    if (answer.path.isEmpty()) return {};
+    return {answer.path, answer.mimeType.isEmpty() ? mimeTypes.value(0) : answer.mimeType};
   }
   bool pageSetup(QWidget*, QPrinter& printer) override {
     ++pageSetups;
