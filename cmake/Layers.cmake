@@ -11,7 +11,7 @@ set(TESSARIN_LAYERS
   "output:model,render,platform,widgets,output"
   "about:model,widgets,about,tessarin"
   "shell:model,render,group,platform,widgets,entry,output,about,shell,tessarin"
-  "cli:model,render,platform,cli,tessarin"
+  "cli:model,render,group,platform,cli,tessarin"
 )
 
 file(GLOB_RECURSE tessarin_layer_sources CONFIGURE_DEPENDS

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,7 +20,10 @@
 #include <vector>
 
 #include "cli/options.hpp"
+#include "group/elements.hpp"
+#include "group/identify.hpp"
 #include "model/construction.hpp"
+#include "model/construction_file.hpp"
 #include "model/module1.hpp"
 #include "model/text.hpp"
 #include "platform/picture_format.hpp"
@@ -91,13 +95,32 @@ std::optional<std::string> print(const std::string& text, bool outputClosed) {
   return "cannot write to standard output: " + system_reason(error);
 }
 
+// The construction file at `path`, read into `m` as Open Construction reads it.
+std::optional<std::string> open_construction(Module1& m, const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return "--open " + path + ": " + system_reason(errno);
+  // No more than the format allows, and one byte to tell a larger file.
+  std::string text(tessarin::kMaxConstructionFileBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad()) return "--open " + path + ": " + system_reason(errno);
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  if (const tessarin::LoadResult r = tessarin::read_construction(text, m); !r)
+    return "--open " + path + ": " + r.message;
+  return std::nullopt;
+}
+
 // Builds the diagram exactly as the dialogs would: general position first,
-// then each entry in turn.
+// then each entry in turn; or the construction file first, then the entries.
 std::optional<std::string> build(Module1& m, const tessarin::cli::Options& o) {
   tessarin::startup(m, o.width, o.height);
-  if (o.monoclinic) tessarin::set_lattice_system(m, true);
-  if (auto r = tessarin::set_general_position(m, o.x, o.y, o.z); !r)
-    return "--position: " + r.message;
+  if (o.open) {
+    if (auto error = open_construction(m, *o.open)) return error;
+  } else if (o.monoclinic) {
+    tessarin::set_lattice_system(m, true);
+  }
+  if (!o.open || o.positionGiven)
+    if (auto r = tessarin::set_general_position(m, o.x, o.y, o.z); !r)
+      return "--position: " + r.message;
   for (const std::string& entry : o.entries) {
     const tessarin::Outcome r = tessarin::apply_entry(m, entry);
     if (r) continue;
@@ -105,8 +128,10 @@ std::optional<std::string> build(Module1& m, const tessarin::cli::Options& o) {
     if (r.message.rfind("\"" + entry + "\"", 0) == 0) return r.message;
     return "cannot add \"" + entry + "\": " + r.message;
   }
-  m.eqpos = o.positions ? 1 : 0;
-  m.sym = o.symbols ? 1 : 0;
+  // A construction file brings its own display switches; the options turn
+  // them on or off only when given.
+  if (!o.open || o.positions) m.eqpos = o.positions ? 1 : 0;
+  if (!o.open || !o.symbols) m.sym = o.symbols ? 1 : 0;
   m.istep = o.step;
   m.istamp = o.stamp;
   m.linethickness = o.linethickness;
@@ -258,10 +283,16 @@ int main(int argc, char* argv[]) {
   Module1 m;
   if (auto error = build(m, o)) return fail(*error);
 
-  // The pictures are written beside their names first and put in place only
-  // once the listing is out too, so that a failure of either changes no file.
+  // The pictures and the construction file are written beside their names
+  // first and put in place only once the printing is done too, so that a
+  // failure of any of them changes no file.
   std::unique_ptr<QGuiApplication> app;
   std::optional<StagedPictures> pictures;
+  if (o.out || o.save) pictures.emplace();
+  if (o.save)
+    if (auto error = pictures->add(
+            *o.save, QByteArray::fromStdString(tessarin::write_construction(m)), QString()))
+      return fail(*error);
   if (o.out) {
     // No display is needed or wanted, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
@@ -269,11 +300,21 @@ int main(int argc, char* argv[]) {
     static int qtArgc = 1;
     static char* qtArgv[] = {argv[0], nullptr};
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-    pictures.emplace();
     if (auto error = stage_pictures(*pictures, m, o, *o.out)) return fail(*error);
   }
-  if (o.list)
-    if (auto error = print(listing(m), outputClosed)) return fail(*error);
+  std::string text;
+  if (o.group || o.elements) {
+    const tessarin::GroupReport report = tessarin::identify_group(m);
+    if (o.group) text += tessarin::group_text(report);
+    if (o.elements) {
+      const tessarin::GroupElements elements = tessarin::group_elements(m, report);
+      if (!elements.identified) return fail("--elements: " + report.problem);
+      text += tessarin::elements_text(elements);
+    }
+  }
+  if (o.list) text += listing(m);
+  if (!text.empty())
+    if (auto error = print(text, outputClosed)) return fail(*error);
   if (pictures)
     if (auto error = pictures->commit()) return fail(*error);
   return 0;

@@ -43,6 +43,7 @@ std::optional<std::string> parse_position(std::string_view value, Options& o) {
   o.x = v[0];
   o.y = v[1];
   o.z = v[2];
+  o.positionGiven = true;
   return std::nullopt;
 }
 
@@ -121,6 +122,8 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
     bool* flag = name == "--help" || name == "-h" ? &o.help
                  : name == "--monoclinic"         ? &o.monoclinic
                  : name == "--list"               ? &o.list
+                 : name == "--group"              ? &o.group
+                 : name == "--elements"           ? &o.elements
                  : name == "--positions"          ? &o.positions
                  : name == "--stamp"              ? &o.stamp
                                                   : nullptr;
@@ -143,7 +146,8 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
     if (name == "--format") handler = parse_format;
     if (name == "--line-thickness") handler = parse_line_thickness;
     if (name == "--font-offset") handler = parse_font_offset;
-    if (!handler && name != "--out") {
+    const bool named = name == "--out" || name == "--open" || name == "--save";
+    if (!handler && !named) {
       result.error = "unknown option " + quoted(arg) + " (see --help)";
       return result;
     }
@@ -163,14 +167,17 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
       }
     } else {
       if (value.empty()) {
-        result.error = "--out needs a folder name";
+        result.error = name == "--out" ? "--out needs a folder name" : name + " needs a file name";
         return result;
       }
-      o.out = value;
+      (name == "--out" ? o.out : name == "--open" ? o.open : o.save) = value;
     }
   }
-  if (!o.help && !o.list && !o.out)
-    result.error = "nothing to do: give --list, --out DIR or both (see --help)";
+  if (o.open && o.monoclinic)
+    result.error = "--monoclinic cannot go with --open: the construction file names the system";
+  else if (!o.help && !o.list && !o.out && !o.group && !o.elements && !o.save)
+    result.error =
+        "nothing to do: give --list, --group, --elements, --out DIR or --save FILE (see --help)";
   return result;
 }
 
@@ -187,7 +194,11 @@ ENTRY is a complete command entry, applied in order:
   mAP     mirror plane: A = normal axis 1 (a), 2 (b), 3 (c); P = position
           0, 1 (1/4) or 2 (1/2) along it
   gAPG    glide plane: A and P as for a mirror; G = glide direction 1, 2 or 3
-          (the first or second in-plane axis, or 3 for the diagonal n-glide)
+          (the first or second in-plane axis, or 3 for the diagonal n-glide),
+          or 4 for the d-glide (1/4 along both in-plane axes). A d-glide may
+          also stand at P = 3 (1/8), 4 (3/8), 5 (5/8) or 6 (7/8), and only a
+          d-glide may; it needs the F centring (L5) entered before it and
+          does not exist in the monoclinic system
   rAXYZ   two-fold rotation axis along A through the point X, Y, Z in
           quarters (0, 1, 2); the coordinate along A itself is 0
   sAXYZ   two-fold screw axis (2_1), as for a rotation axis
@@ -203,6 +214,21 @@ Options:
   --list                print the equivalent positions, one per line: x y z h,
                         h being 1 or -1 (-1: reached by a mirror, glide or
                         inversion)
+  --group               print the space group the entries generate:
+                          group: <number> <symbol as built>[:1|:2]
+                          origin: <x,y,z of the tabulated origin>
+                          translation: <x,y,z>  (each translation the
+                            elements generate that no centring declares)
+                          op: <triplet>  <symbol and location>  (each
+                            operation, in the International Tables' order)
+  --elements            print the group's symmetry elements, one a line:
+                          plane <a|b|c> <location> <glide x,y,z> <letter>
+                          axis <a|b|c> <x,y,z, * along it> <0|1/2>
+                          centre <x,y,z>
+                        each followed by typed or derived
+  --open FILE           start from the construction file FILE (.tessarin);
+                        the entries given are applied after it
+  --save FILE           keep the construction built in FILE
   --out DIR             write ab.png, bc.png and ac.png into DIR (created if
                         missing); existing files of those names are replaced
   --format F            the files' type: png (default), svg or pdf, named
@@ -226,6 +252,8 @@ Example: P 2/m 2/m 2/m with its positions, as 3200 x 2400 pictures:
   tessarin-export --out pmmm --positions m10 m20 m30 r1000 r2000 r3000 i0000
 Example: P 2_1/c (monoclinic), positions only:
   tessarin-export --monoclinic --list s2001 g212 i0000
+Example: which group do three glide planes make?
+  tessarin-export --group g113 m21 g311
 )";
 }
 

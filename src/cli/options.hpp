@@ -14,7 +14,12 @@ struct Options {
   bool help = false;
   bool monoclinic = false;
   double x = 0.1, y = 0.1, z = 0.1;  // the general position
+  bool positionGiven = false;
   bool list = false;
+  bool group = false;               // print the group the entries generate
+  bool elements = false;            // print its symmetry elements
+  std::optional<std::string> open;  // a construction file to start from
+  std::optional<std::string> save;  // where to keep the construction built
   std::optional<std::string> out;
   // The type of the files written into `out`.
   PictureFormat format = PictureFormat::png;

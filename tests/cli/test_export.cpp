@@ -124,10 +124,69 @@ TEST(ExportList, WorkedExamples) {
   }
 }
 
+// The group and its elements, for scripts: the first lines and a line that
+// must be there, for a few constructions.
+TEST(ExportGroup, GroupAndElements) {
+  struct Case {
+    QStringList args;
+    std::string starts;
+    std::string has;
+  };
+  const Case cases[] = {
+      {{"--group"}, "group: 1 P 1\norigin: 0,0,0\nop: x, y, z  1\n", ""},
+      {{"--group", "--monoclinic", "s2001", "g212"},
+       "group: 14 P 1 21/c 1\norigin: 0,0,0\n",
+       "op: -x, y+1/2, -z+1/2  2(0,\u00bd,0) 0,y,\u00bc\n"},
+      // The screw typed where P n m a does not have it: a translation no
+      // centring declares.
+      {{"--group", "g113", "m21", "g311", "s3000"},
+       "group: 59 P n m m:2\n",
+       "translation: 1/2,0,0\n"},
+      {{"--group", "L5", "g134", "g234", "g334"}, "group: 70 F d d d:1\n", ""},
+      {{"--elements", "--monoclinic", "s2001", "g212"},
+       "plane b 1/4 0,0,1/2 c typed\n",
+       "axis b 0,*,1/4 1/2 typed\n"},
+      {{"--elements", "L5", "g134", "g234"}, "", "plane a 1/8 0,1/4,1/4 d typed\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const Result r = run(c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, c.starts.size()), c.starts);
+    EXPECT_NE(r.out.find(c.has), std::string::npos) << r.out;
+  }
+}
+
+// A construction kept with --save opens again with --open, entries on top;
+// a bad file is refused with its line, and nothing is written.
+TEST(ExportConstruction, SaveThenOpen) {
+  QTemporaryDir tmp;
+  const QString file = tmp.filePath("p21c.tessarin");
+  Result r = run({"--save", file, "--monoclinic", "--position", "0.3,0.2,0.1", "s2001", "g212"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(contents(file).indexOf("entry g212\n"), -1);
+  r = run({"--open", file, "--list"});
+  const Result direct =
+      run({"--monoclinic", "--position", "0.3,0.2,0.1", "--list", "s2001", "g212"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, direct.out);
+  r = run({"--open", file, "--group", "i0000"});
+  EXPECT_EQ(r.out.substr(0, 21), "group: 14 P 1 21/c 1\n");
+
+  write_file(tmp.filePath("bad.tessarin"), "tessarin construction 1\nsystem cubic\n");
+  r = run({"--open", tmp.filePath("bad.tessarin"), "--save", tmp.filePath("new.tessarin")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+  EXPECT_FALSE(QFile::exists(tmp.filePath("new.tessarin")));
+  r = run({"--open", file, "--monoclinic", "--list"});
+  EXPECT_EQ(r.status, 2);
+}
+
 TEST(ExportHelp, ExplainsWithAnExample) {
   const Result r = run({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* word : {"Usage", "--out", "--format", "--scale", "--font-offset", "Example"})
+  for (const char* word : {"Usage", "--out", "--format", "--scale", "--font-offset", "--group",
+                           "--elements", "--open", "--save", "d-glide", "Example"})
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
 }
 
