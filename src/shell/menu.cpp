@@ -16,8 +16,10 @@ namespace {
 using W = Window1;
 constexpr auto kNone = QAction::NoRole;
 
-constexpr std::array<MenuRow, 3> kMenus{
-    {{"FileMenu", "&File"}, {"SymmetryMenu", "&Symmetry"}, {"WindowMenu", "&Display"}}};
+constexpr std::array<MenuRow, 4> kMenus{{{"FileMenu", "&File"},
+                                         {"EditMenu", "&Edit"},
+                                         {"SymmetryMenu", "&Symmetry"},
+                                         {"WindowMenu", "&Display"}}};
 
 constexpr int kView = 1, kSystem = 2;
 
@@ -38,6 +40,7 @@ constexpr MenuItemRow kItems[] = {
     {"FileMenu", "FileAbout", "About this program", nullptr, false, 0, QAction::AboutRole,
      &W::FileAbout},
     {"FileMenu", "FileQuit", "Quit", "Cmd+Q", false, 0, QAction::QuitRole, &W::FileQuit},
+    {"EditMenu", "EditCopy", "Copy", "Cmd+C", false, 0, kNone, &W::EditCopy},
     {"SymmetryMenu", "SymmetryMirror", "Mirror\u2026", "Cmd+M", false, 0, kNone,
      &W::SymmetryMirror},
     {"SymmetryMenu", "SymmetryGlide", "Glide\u2026", "Cmd+G", false, 0, kNone, &W::SymmetryGlide},
@@ -99,7 +102,7 @@ static_assert(rowsAreWhole());
 
 }  // namespace
 
-const std::array<MenuRow, 3>& menuTable() { return kMenus; }
+const std::array<MenuRow, 4>& menuTable() { return kMenus; }
 
 std::span<const MenuItemRow> menuItemTable() { return kItems; }
 

@@ -29,8 +29,8 @@ struct MenuItemRow {
   void (Window1::*handler)();  // nullptr for a separator
 };
 
-// The three menus, in order, and every item, in menu order.
-const std::array<MenuRow, 3>& menuTable();
+// The menus, in order, and every item, in menu order.
+const std::array<MenuRow, 4>& menuTable();
 std::span<const MenuItemRow> menuItemTable();
 
 // "Cmd+Z" as a key sequence on this platform: Ctrl on Linux and Windows,

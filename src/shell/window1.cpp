@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -23,6 +25,7 @@
 #include "platform/safe_write.hpp"
 #include "shell/application.hpp"
 #include "shell/canvas.hpp"
+#include "shell/clipboard.hpp"
 #include "shell/menu.hpp"
 #include "shell/window_debug.hpp"
 #include "shell/window_group.hpp"
@@ -440,6 +443,14 @@ bool Window1::openConstruction(const QString& path) {
 
 void Window1::FileCheck() { about_->showUpdateWindow(); }
 void Window1::FileAbout() { about_->about(); }
+
+void Window1::EditCopy() {
+  // What the window shows: the enlarged view, or the three side by side.
+  const std::vector<int> views = viewMode_ == ViewMode::All
+                                     ? std::vector<int>{1, 2, 3}
+                                     : std::vector<int>{static_cast<int>(viewMode_)};
+  QGuiApplication::clipboard()->setMimeData(views_mime_data(record_, views));
+}
 
 void Window1::FileQuit() { QApplication::exit(0); }
 

@@ -86,6 +86,7 @@ class Window1 : public QMainWindow {
   void FileCheck();
   void FileAbout();
   void FileQuit();
+  void EditCopy();
   void SymmetryMirror();
   void SymmetryGlide();
   void SymmetryRotation();

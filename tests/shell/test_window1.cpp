@@ -3,15 +3,18 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -137,7 +140,7 @@ class TestWindow1 : public QObject {
     const QList<QMenu*> menus = window->menuBar()->findChildren<QMenu*>();
     QStringList titles;
     for (QAction* a : window->menuBar()->actions()) titles << a->text();
-    QCOMPARE(titles, (QStringList{"&File", "&Symmetry", "&Display"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Symmetry", "&Display"}));
   }
 
   void typicalGlideRequest() {
@@ -495,6 +498,25 @@ class TestWindow1 : public QObject {
     trigger("FileOpenConstruction");
     QCOMPARE(app->prompts.questions.last(), QStringLiteral("Start a new diagram?"));
     QCOMPARE(entries(), (QStringList{"s2001", "g212"}));
+  }
+
+  // Edit > Copy puts what the window shows on the clipboard, as a picture and
+  // as SVG: the three views side by side, or the enlarged one.
+  void copyTheViews() {
+    QVERIFY(apply_entry(state(), "m10"));
+    trigger("EditCopy");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasImage());
+    QVERIFY(data->hasFormat(QStringLiteral("image/svg+xml")));
+    QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(1200, 300));
+    QSvgRenderer svg(data->data(QStringLiteral("image/svg+xml")));
+    QVERIFY(svg.isValid());
+    QVERIFY(data->data(QStringLiteral("image/svg+xml")).contains("<text"));  // text stays text
+    trigger("Windowbc");
+    trigger("EditCopy");
+    QCOMPARE(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData()).size(),
+             QSize(800, 600));
   }
 
   void newAsksFirst() {
