@@ -3,7 +3,7 @@
 # include that would compile on its own (a header-only helper, a type).
 set(TESSARIN_LAYERS
   "model:model"
-  "render:model,render"
+  "render:model,group,render"
   "group:model,group"
   "platform:model,render,platform"
   "widgets:widgets"
