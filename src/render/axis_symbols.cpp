@@ -10,16 +10,6 @@ namespace tessarin {
 
 namespace {
 
-// Sizes follow the margins, not the pens.
-float stub_unit(const Module1& m) {
-  return static_cast<float>(0.2 * static_cast<double>(std::min(m.xbord, m.ybord)));
-}
-
-float lens_unit(const Module1& m) {
-  return static_cast<float>(0.1 * static_cast<double>(std::min(m.xbord, m.ybord)) *
-                            std::sqrt(static_cast<double>(m.linethickness)));
-}
-
 const char* height_label(float h) {
   if (h == 1.0f) return "1/4";
   if (h == 2.0f) return "1/2";
@@ -31,6 +21,67 @@ float repeat(float q, int i) { return static_cast<float>(q * 0.25 + i / 2.0); }
 
 }  // namespace
 
+// Sizes follow the margins, not the pens.
+float stub_unit(const Module1& m) {
+  return static_cast<float>(0.2 * static_cast<double>(std::min(m.xbord, m.ybord)));
+}
+
+float lens_unit(const Module1& m) {
+  return static_cast<float>(0.1 * static_cast<double>(std::min(m.xbord, m.ybord)) *
+                            std::sqrt(static_cast<double>(m.linethickness)));
+}
+
+void vertical_stubs(DrawingSurface& s, const Module1& m, bool screw, double c, std::uint32_t ink) {
+  const double g = stub_unit(m);
+  const double yh0 = yh(m, 0), yh1 = yh(m, 1);
+  // Below the cell; the arrow points away from it.
+  s.setColour(kWhite);
+  s.drawLine(c, yh1 + 5 * g, c, yh1 + 0.5 * g);
+  s.setColour(ink);
+  s.drawLine(c, yh1 + 4 * g, c, yh1 + g);
+  s.drawLine(c, yh1 + 4 * g, c + g, yh1 + 3 * g);
+  if (!screw) s.drawLine(c, yh1 + 4 * g, c - g, yh1 + 3 * g);
+  // Above the cell.
+  s.setColour(kWhite);
+  s.drawLine(c, yh0 - 5 * g, c, yh0 - 0.5 * g);
+  s.setColour(ink);
+  s.drawLine(c, yh0 - 4 * g, c, yh0 - g);
+  s.drawLine(c, yh0 - 4 * g, c + g, yh0 - 3 * g);
+  if (!screw) s.drawLine(c, yh0 - 4 * g, c - g, yh0 - 3 * g);
+}
+
+void horizontal_stubs(DrawingSurface& s, const Module1& m, bool screw, double d,
+                      std::uint32_t ink) {
+  const double g = stub_unit(m);
+  const double xw0 = xw(m, 0), xw1 = xw(m, 1);
+  // Right of the cell; a screw's half arrowhead points up here.
+  s.setColour(kWhite);
+  s.drawLine(xw1 + 5 * g, d, xw1 + 0.5 * g, d);
+  s.setColour(ink);
+  s.drawLine(xw1 + 4 * g, d, xw1 + g, d);
+  s.drawLine(xw1 + 4 * g, d, xw1 + 3 * g, d - g);
+  if (!screw) s.drawLine(xw1 + 4 * g, d, xw1 + 3 * g, d + g);
+  // Left of the cell; and down here.
+  s.setColour(kWhite);
+  s.drawLine(xw0 - 5 * g, d, xw0 - 0.5 * g, d);
+  s.setColour(ink);
+  s.drawLine(xw0 - 4 * g, d, xw0 - g, d);
+  s.drawLine(xw0 - 4 * g, d, xw0 - 3 * g, d + g);
+  if (!screw) s.drawLine(xw0 - 4 * g, d, xw0 - 3 * g, d - g);
+}
+
+void lens(DrawingSurface& s, const Module1& m, bool screw, double x, double y, std::uint32_t ink) {
+  const double g = lens_unit(m);
+  s.setColour(ink);
+  s.fillOval(x - g, y - 2 * g, 2 * g, 4 * g);
+  if (screw) {
+    s.setPenSize(g / 2);
+    s.drawLine(x, y + 1.5 * g, x - g, y + 2.5 * g);
+    s.drawLine(x - g / 2, y - 2 * g, x + g / 2, y - 3 * g);
+    s.setPenSize(symbol_pen(m));
+  }
+}
+
 void vertaxis(DrawingSurface& s, const Module1& m, Integer screw, float q, float h) {
   if (m.sym == 0) return;
   const double g = stub_unit(m);
@@ -38,20 +89,7 @@ void vertaxis(DrawingSurface& s, const Module1& m, Integer screw, float q, float
   const char* label = height_label(h);
   for (int i = -1; i <= 2; ++i) {
     const double c = xw(m, repeat(q, i));
-    // Below the cell; the arrow points away from it.
-    s.setColour(kWhite);
-    s.drawLine(c, yh1 + 5 * g, c, yh1 + 0.5 * g);
-    s.setColour(kNearBlack);
-    s.drawLine(c, yh1 + 4 * g, c, yh1 + g);
-    s.drawLine(c, yh1 + 4 * g, c + g, yh1 + 3 * g);
-    if (screw != 1) s.drawLine(c, yh1 + 4 * g, c - g, yh1 + 3 * g);
-    // Above the cell.
-    s.setColour(kWhite);
-    s.drawLine(c, yh0 - 5 * g, c, yh0 - 0.5 * g);
-    s.setColour(kNearBlack);
-    s.drawLine(c, yh0 - 4 * g, c, yh0 - g);
-    s.drawLine(c, yh0 - 4 * g, c + g, yh0 - 3 * g);
-    if (screw != 1) s.drawLine(c, yh0 - 4 * g, c - g, yh0 - 3 * g);
+    vertical_stubs(s, m, screw == 1, c, kNearBlack);
     if (label) {
       const std::string text = label;
       s.drawText(text, c + g, yh1 + g + s.textHeight(text) / 3);
@@ -68,20 +106,7 @@ void horizaxis(DrawingSurface& s, const Module1& m, Integer screw, float q, floa
   for (int i = -1; i <= 2; ++i) {
     const double d = yh(m, repeat(q, i));
     if (!(static_cast<double>(m.canvasheight) > d)) continue;
-    // Right of the cell; a screw's half arrowhead points up here.
-    s.setColour(kWhite);
-    s.drawLine(xw1 + 5 * g, d, xw1 + 0.5 * g, d);
-    s.setColour(kNearBlack);
-    s.drawLine(xw1 + 4 * g, d, xw1 + g, d);
-    s.drawLine(xw1 + 4 * g, d, xw1 + 3 * g, d - g);
-    if (screw != 1) s.drawLine(xw1 + 4 * g, d, xw1 + 3 * g, d + g);
-    // Left of the cell; and down here.
-    s.setColour(kWhite);
-    s.drawLine(xw0 - 5 * g, d, xw0 - 0.5 * g, d);
-    s.setColour(kNearBlack);
-    s.drawLine(xw0 - 4 * g, d, xw0 - g, d);
-    s.drawLine(xw0 - 4 * g, d, xw0 - 3 * g, d + g);
-    if (screw != 1) s.drawLine(xw0 - 4 * g, d, xw0 - 3 * g, d - g);
+    horizontal_stubs(s, m, screw == 1, d, kNearBlack);
     if (label) {
       const std::string text = label;
       s.drawText(text, xw1 + 4 * g - s.textWidth(text) / 2, d - s.textHeight(text) / 4);
@@ -92,7 +117,6 @@ void horizaxis(DrawingSurface& s, const Module1& m, Integer screw, float q, floa
 
 void paraxis(DrawingSurface& s, const Module1& m, Integer screw, float qu, float qv) {
   if (m.sym == 0) return;
-  const double g = lens_unit(m);
   for (int i = -1; i <= 2; ++i) {
     for (int j = -1; j <= 2; ++j) {
       const float v = repeat(qv, j);
@@ -100,15 +124,7 @@ void paraxis(DrawingSurface& s, const Module1& m, Integer screw, float qu, float
       // The lens follows the monoclinic slant in whatever view it is drawn.
       const float u =
           static_cast<float>(static_cast<double>(repeat(qu, i)) - static_cast<double>(v) * m.aa);
-      const double x = xw(m, u), y = yh(m, v);
-      s.setColour(kNearBlack);
-      s.fillOval(x - g, y - 2 * g, 2 * g, 4 * g);
-      if (screw == 1) {
-        s.setPenSize(g / 2);
-        s.drawLine(x, y + 1.5 * g, x - g, y + 2.5 * g);
-        s.drawLine(x - g / 2, y - 2 * g, x + g / 2, y - 3 * g);
-        s.setPenSize(symbol_pen(m));
-      }
+      lens(s, m, screw == 1, xw(m, u), yh(m, v), kNearBlack);
     }
   }
 }

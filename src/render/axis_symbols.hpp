@@ -4,6 +4,8 @@
 // Positions and heights count quarters of the cell edge.
 #pragma once
 
+#include <cstdint>
+
 #include "model/module1.hpp"
 #include "render/drawing_surface.hpp"
 
@@ -18,5 +20,22 @@ void horizaxis(DrawingSurface& s, const Module1& m, Integer screw, float q, floa
 
 // Axis normal to the drawing plane through screen fractions (qu/4, qv/4).
 void paraxis(DrawingSurface& s, const Module1& m, Integer screw, float qu, float qv);
+
+// The pieces, for the complete diagram.
+
+// The unit of the in-plane stubs (0.2 of the smaller margin) and the lens
+// half-width (0.1 of it times the square root of the line thickness).
+float stub_unit(const Module1& m);
+float lens_unit(const Module1& m);
+
+// The two stubs of one axis in the drawing, without labels: along the
+// screen's vertical at pixel x `c` (above and below the cell), or along its
+// horizontal at pixel y `d` (left and right of it). Each clears its stretch
+// of margin in white first; the arrows are drawn in `ink`.
+void vertical_stubs(DrawingSurface& s, const Module1& m, bool screw, double c, std::uint32_t ink);
+void horizontal_stubs(DrawingSurface& s, const Module1& m, bool screw, double d, std::uint32_t ink);
+
+// One lens centred on pixel (x, y) in `ink`, with the two tails of a screw.
+void lens(DrawingSurface& s, const Module1& m, bool screw, double x, double y, std::uint32_t ink);
 
 }  // namespace tessarin

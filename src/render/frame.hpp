@@ -2,6 +2,7 @@
 // pens, the corner box with the step index, and the cell frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,8 +26,33 @@ inline double symbol_pen(const Module1& m) { return m.pf * static_cast<double>(m
 // The label size a canvas starts with.
 float label_font_size(const Module1& m);
 
+// A text and where it goes: left edge x, baseline y.
+struct PlacedText {
+  std::string text;
+  double x, y;
+};
+
 // Clears the corner box above and left of the frame and draws the step index.
 void page(DrawingSurface& s, const Module1& m);
+
+// The two halves of `page`: the corner box cleared white (leaving the colour
+// near-black), and the step index ("3  P") with where it goes.
+void clear_corner_box(DrawingSurface& s, const Module1& m);
+PlacedText step_index(DrawingSurface& s, const Module1& m);
+
+// The blue cell frame of view 1, 2 or 3 alone, in the frame pen set by the
+// caller; leaves the colour blue.
+void frame_edges(DrawingSurface& s, const Module1& m, int view);
+
+// Where `axes` puts the origin mark "o", `hlabel` (above the top edge, at its
+// right end) and `vlabel` (left of the bottom-left corner), measured in the
+// surface's current font.
+std::array<PlacedText, 3> frame_letters(DrawingSurface& s, const Module1& m, int view,
+                                        const std::string& hlabel, const std::string& vlabel);
+
+// The letters of view 1, 2 or 3: the axis along the screen's horizontal and
+// the one along its vertical ("b", "a" for the ab view); empty for others.
+std::array<std::string, 2> view_letters(int view);
 
 // The blue cell frame of view 1, 2 or 3 with the origin mark and axis letters.
 void axes(DrawingSurface& s, const Module1& m, int view, const std::string& hlabel,

@@ -1,12 +1,14 @@
 #include "render/key.hpp"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "model/module1.hpp"
 #include "render/axis_symbols.hpp"
+#include "render/complete.hpp"
 #include "render/frame.hpp"
 #include "render/inversion.hpp"
 #include "render/planes.hpp"
@@ -51,12 +53,13 @@ void drawInView(DrawingSurface& s, const Module1& m, Box clip, double ax, double
 }
 
 // A trace `length` long starting at (x, y), in pattern `code`.
-void drawTrace(DrawingSurface& s, double x, double y, double length, int code) {
+void drawTrace(DrawingSurface& s, double x, double y, double length, int code,
+               std::uint32_t ink = kNearBlack) {
   Module1 m = keyView();
   // The pattern runs until 19/20 of the canvas width.
   m.canvaswidth = static_cast<Integer>(length / 0.95);
   s.pushView(x, y - 20, length, 40, x, y, 1);
-  s.setColour(kNearBlack);
+  s.setColour(ink);
   s.setPenSize(symbol_pen(m));
   graphLine(s, m, 0, 0, static_cast<float>(length), 0, code);
   s.popView();
@@ -101,10 +104,10 @@ void drawName(DrawingSurface& s, const Box& box, const std::string& name) {
   }
 }
 
-void drawKeyItself(DrawingSurface& s) {
+void drawKeyItself(DrawingSurface& s, bool derivedLine) {
   const Module1 view = keyView();
   s.setColour(0xFFFFFF);
-  s.fillRectangle(0, 0, kKeyWidth, kKeyHeight);
+  s.fillRectangle(0, 0, kKeyWidth, derivedLine ? kKeyDerivedHeight : kKeyHeight);
   s.setColour(kNearBlack);
   s.setFontName("Helvetica");
   s.setFontSize(54);
@@ -227,13 +230,26 @@ void drawKeyItself(DrawingSurface& s) {
   positions(5, {{{0.1f, 1.0f}}, {{0.9f, 1.0f}}}, "positions at heights +z and \u2013z");
   positions(6, {{{0.6f, 1.0f}}, {{0.4f, 1.0f}}}, "positions at \u00BD+z and \u00BD\u2013z");
   positions(7, {{{0.1f, -1.0f}}, {{0.9f, -1.0f}}}, "comma: made by a mirror, glide or inversion");
+
+  // The complete diagram's second ink, across both columns below the rest.
+  if (derivedLine) {
+    const Box box = sampleBox(0, 8);
+    drawTrace(s, box.left + 10, box.centreY(), box.width / 2 - 20, kSolid, kDerivedColour);
+    drawInView(s, view, box, box.left + 0.75 * box.width, box.centreY(), 0.5f, 0.5f,
+               [&](DrawingSurface& d) {
+                 lens(d, view, false, xw(view, 0.5f), yh(view, 0.5f), kDerivedColour);
+               });
+    drawName(s, Box{box.right() + 20, box.top, kKeyWidth - box.right() - 40, box.height},
+             "derived: follows from the elements typed");
+  }
 }
 
 }  // namespace
 
-void draw_key(DrawingSurface& s, double x, double y, double scale) {
-  s.pushView(x, y, kKeyWidth * scale, kKeyHeight * scale, x, y, scale);
-  drawKeyItself(s);
+void draw_key(DrawingSurface& s, double x, double y, double scale, bool derivedLine) {
+  const double height = derivedLine ? kKeyDerivedHeight : kKeyHeight;
+  s.pushView(x, y, kKeyWidth * scale, height * scale, x, y, scale);
+  drawKeyItself(s, derivedLine);
   s.popView();
 }
 

@@ -27,7 +27,7 @@ const char* height_label(float intersect) {
 void graphLine(DrawingSurface& s, const Module1& m, float x1, float y1, float x2, float y2,
                int code) {
   const double p = symbol_pen(m);
-  const bool patterned = code >= kDotted && code <= kDashDot;
+  const bool patterned = code >= kDotted && code <= kDiamondBack;
   // A pattern only ends by moving right or down from a finite start with a
   // pen of some width (else it would never advance); anything else is drawn
   // as the plain line.
@@ -58,13 +58,33 @@ void graphLine(DrawingSurface& s, const Module1& m, float x1, float y1, float x2
   double x = x1, y = y1;
   // Tested once per period, so the last period is drawn in full.
   while (x < xEnd && y < yEnd) {
-    if (code == kDashDot) {
+    if (code == kDashDot || code == kDiamondAhead || code == kDiamondBack) {
       s.drawLine(x, y, x + dash * cosT, y + dash * sinT);
+      if (code != kDashDot) {
+        // The arrowhead at the end of the dash the glide points to.
+        const bool ahead = code == kDiamondAhead;
+        const double tipX = ahead ? x + dash * cosT : x, tipY = ahead ? y + dash * sinT : y;
+        const double back = ahead ? -2 * p : 2 * p;
+        s.drawLine(tipX, tipY, tipX + back * cosT - 1.5 * p * sinT,
+                   tipY + back * sinT + 1.5 * p * cosT);
+        s.drawLine(tipX, tipY, tipX + back * cosT + 1.5 * p * sinT,
+                   tipY + back * sinT - 1.5 * p * cosT);
+      }
       x += 0.6 * dashDotPeriod * cosT;
       y += 0.6 * dashDotPeriod * sinT;
       s.drawLine(x, y, x + (dash / 4) * cosT, y + (dash / 4) * sinT);
       x += 0.3 * dashDotPeriod * cosT;
       y += 0.3 * dashDotPeriod * sinT;
+    } else if (code == kDashDotDot) {
+      // Dash, dot, dot, with the gaps of the dash-dot line.
+      const double dot = dash / 4, gap = 3 * p;
+      s.drawLine(x, y, x + dash * cosT, y + dash * sinT);
+      for (int k = 0; k < 2; ++k) {
+        const double at = dash + gap + k * (dot + gap);
+        s.drawLine(x + at * cosT, y + at * sinT, x + (at + dot) * cosT, y + (at + dot) * sinT);
+      }
+      x += (dash + 2 * dot + 3 * gap) * cosT;
+      y += (dash + 2 * dot + 3 * gap) * sinT;
     } else {
       s.drawLine(x, y, x + piece * cosT, y + piece * sinT);
       x += period * cosT;
@@ -74,73 +94,124 @@ void graphLine(DrawingSurface& s, const Module1& m, float x1, float y1, float x2
   s.setPenSize(p);
 }
 
+TraceSpan trace_span(const Module1& m, bool horizontal, float f) {
+  if (horizontal) {
+    const double width = static_cast<double>(m.canvaswidth);
+    const double c = width / 20;
+    return {c, yh(m, f), width - c, yh(m, f)};
+  }
+  const double height = static_cast<double>(m.canvasheight);
+  const double c = height / 20;
+  return {xw(m, f), c, xw(m, f), height - c};
+}
+
+void draw_trace(DrawingSurface& s, const Module1& m, const TraceSpan& t, int code) {
+  graphLine(s, m, static_cast<float>(t.x1), static_cast<float>(t.y1), static_cast<float>(t.x2),
+            static_cast<float>(t.y2), code);
+}
+
 void horiz(DrawingSurface& s, const Module1& m, float intersect, int code) {
   if (m.sym == 0) return;
-  const double width = static_cast<double>(m.canvaswidth);
-  const double c = width / 20;
   const std::vector<float> fractions = trace_fractions(intersect);
   // Erase along the traces first, the blue cell edges included.
   s.setColour(kWhite);
-  for (float f : fractions) s.drawLine(c, yh(m, f), width - c, yh(m, f));
+  for (float f : fractions) {
+    const TraceSpan t = trace_span(m, true, f);
+    s.drawLine(t.x1, t.y1, t.x2, t.y2);
+  }
   s.setColour(kNearBlack);
-  for (float f : fractions)
-    graphLine(s, m, static_cast<float>(c), yh(m, f), static_cast<float>(width - c), yh(m, f), code);
+  for (float f : fractions) draw_trace(s, m, trace_span(m, true, f), code);
 }
 
 void vert(DrawingSurface& s, const Module1& m, float intersect, int code) {
   if (m.sym == 0) return;
-  const double height = static_cast<double>(m.canvasheight);
-  const double c = height / 20;
   const std::vector<float> fractions = trace_fractions(intersect);
   s.setColour(kWhite);
-  for (float f : fractions) s.drawLine(xw(m, f), c, xw(m, f), height - c);
+  for (float f : fractions) {
+    const TraceSpan t = trace_span(m, false, f);
+    s.drawLine(t.x1, t.y1, t.x2, t.y2);
+  }
   s.setColour(kNearBlack);
-  for (float f : fractions)
-    graphLine(s, m, xw(m, f), static_cast<float>(c), xw(m, f), static_cast<float>(height - c),
-              code);
+  for (float f : fractions) draw_trace(s, m, trace_span(m, false, f), code);
+}
+
+namespace {
+
+// The symbol's points are cell fractions: (u, v) with u beyond the right edge
+// and v around the bottom edge; `lift` raises the whole symbol.
+struct CornerFrame {
+  const Module1& m;
+  double lift;
+  double x(double u) const { return xw(m, static_cast<float>(u)); }
+  double y(double v) const { return yh(m, static_cast<float>(v - lift)); }
+};
+
+}  // namespace
+
+void corner_lines(DrawingSurface& s, const Module1& m, int code, double lift) {
+  // The vertical arm leans with the monoclinic cell.
+  const double a = static_cast<double>(m.aa) / 10;
+  const CornerFrame f{m, lift};
+  const auto line = [&](double u1, double v1, double u2, double v2) {
+    s.drawLine(f.x(u1), f.y(v1), f.x(u2), f.y(v2));
+  };
+  if (code == kCornerMirror) {
+    line(1.015, 1.04, 1.075, 1.04);
+    line(1.075, 1.04, 1.075 + a, 0.955);
+    return;
+  }
+  line(1.045, 1.075, 1.105, 1.075);
+  line(1.105, 1.075, 1.105 + a, 0.99);
+  if (code == kCornerVertical || code == kCornerDouble) {
+    line(1.105 + a, 0.99, 1.095 + a, 1.01);
+    line(1.105 + a, 0.99, 1.115 + a, 1.01);
+  }
+  if (code == kCornerHorizontal || code == kCornerDouble) {
+    line(1.045, 1.075, 1.065, 1.065);
+    line(1.045, 1.075, 1.065, 1.085);
+  }
+  if (code == kCornerDiagonal) {
+    line(1.105, 1.075, 1.075, 1.03);
+    line(1.075, 1.03, 1.075, 1.05);
+    line(1.075, 1.03, 1.09, 1.03);
+  } else if (code == kCornerOtherDiagonal) {
+    // From the far end of the horizontal arm, up and to the right.
+    line(1.045, 1.075, 1.075, 1.03);
+    line(1.075, 1.03, 1.075, 1.05);
+    line(1.075, 1.03, 1.06, 1.03);
+  }
+}
+
+PixelBox corner_box(const Module1& m, int code, double lift) {
+  const double a = static_cast<double>(m.aa) / 10;
+  const CornerFrame f{m, lift};
+  if (code == kCornerMirror) return {f.x(1.015), f.y(0.955), f.x(1.075 + a), f.y(1.04)};
+  const double right = code == kCornerVertical || code == kCornerDouble ? 1.115 + a : 1.105 + a;
+  const double bottom = code == kCornerHorizontal || code == kCornerDouble ? 1.085 : 1.075;
+  return {f.x(1.045), f.y(0.99), f.x(right), f.y(bottom)};
+}
+
+PlacedText corner_label(const Module1& m, int code, double lift, double w, double h) {
+  const CornerFrame f{m, lift};
+  switch (code) {
+    case kCornerMirror: return {"", f.x(1.07) - w / 2, f.y(0.945)};
+    case kCornerVertical:
+    case kCornerDouble:
+    case kCornerOtherDiagonal: return {"", f.x(1.1) - w / 2, f.y(0.98)};
+    case kCornerHorizontal: return {"", f.x(1.04) - w, f.y(1.075) + h / 5};
+    default: return {"", f.x(1.07) - w, f.y(1.03) + h / 5};
+  }
 }
 
 void par(DrawingSurface& s, const Module1& m, float intersect, int code) {
   if (m.sym == 0) return;
-  // The vertical arm leans with the monoclinic cell.
-  const double a = static_cast<double>(m.aa) / 10;
-  const auto line = [&](double u1, double v1, double u2, double v2) {
-    s.drawLine(xw(m, static_cast<float>(u1)), yh(m, static_cast<float>(v1)),
-               xw(m, static_cast<float>(u2)), yh(m, static_cast<float>(v2)));
-  };
-  const auto x = [&](double u) -> double { return xw(m, static_cast<float>(u)); };
-  const auto y = [&](double v) -> double { return yh(m, static_cast<float>(v)); };
-
   s.setFontSize(s.fontSize() - 2);
-  if (code >= 0 && code <= 3) {
-    if (code == 0) {
-      line(1.015, 1.04, 1.075, 1.04);
-      line(1.075, 1.04, 1.075 + a, 0.955);
-    } else {
-      line(1.045, 1.075, 1.105, 1.075);
-      line(1.105, 1.075, 1.105 + a, 0.99);
-    }
-    if (code == 1) {
-      line(1.105 + a, 0.99, 1.095 + a, 1.01);
-      line(1.105 + a, 0.99, 1.115 + a, 1.01);
-    } else if (code == 2) {
-      line(1.045, 1.075, 1.065, 1.065);
-      line(1.045, 1.075, 1.065, 1.085);
-    } else if (code == 3) {
-      line(1.105, 1.075, 1.075, 1.03);
-      line(1.075, 1.03, 1.075, 1.05);
-      line(1.075, 1.03, 1.09, 1.03);
-    }
-
+  if (code >= kCornerMirror && code <= kCornerDiagonal) {
+    corner_lines(s, m, code, 0);
     if (const char* label = height_label(intersect)) {
       const std::string text = label;
-      const double w = s.textWidth(text), h = s.textHeight(text);
-      switch (code) {
-        case 0: s.drawText(text, x(1.07) - w / 2, y(0.945)); break;
-        case 1: s.drawText(text, x(1.1) - w / 2, y(0.98)); break;
-        case 2: s.drawText(text, x(1.04) - w, y(1.075) + h / 5); break;
-        default: s.drawText(text, x(1.07) - w, y(1.03) + h / 5); break;
-      }
+      const PlacedText at = corner_label(m, code, 0, s.textWidth(text), s.textHeight(text));
+      s.drawText(text, at.x, at.y);
     }
   }
   s.setFontSize(s.fontSize() + 2);

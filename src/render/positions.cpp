@@ -4,11 +4,83 @@
 #include <cmath>
 #include <string>
 
-#include "render/frame.hpp"
-
 namespace tessarin {
 
 namespace {
+
+// The tests of the labels, in their order: the first that holds wins.
+template <typename Near>
+HeightMark mark_of(double h, double b, Near near) {
+  if (near(h - b)) return HeightMark::Plus;
+  if (near(h - (1 - b))) return HeightMark::Minus;
+  if (near(h - (0.5 + b))) return HeightMark::HalfPlus;
+  if (near(h - (0.5 - b))) return HeightMark::HalfMinus;
+  return HeightMark::None;
+}
+
+// Whole-cell differences count as none.
+bool near_cyclic(double d) {
+  const double f = d - std::floor(d);
+  return f < 0.0001 || f > 1 - 0.0001;
+}
+
+// The orbit's marks: those of the positions list modulo whole cells, then
+// the quarter heights only diamond glides reach.
+HeightMark cyclic_mark(double h, double b) {
+  const HeightMark mark = mark_of(h, b, near_cyclic);
+  if (mark != HeightMark::None) return mark;
+  if (near_cyclic(h - (0.25 + b))) return HeightMark::QuarterPlus;
+  if (near_cyclic(h - (0.25 - b))) return HeightMark::QuarterMinus;
+  if (near_cyclic(h - (0.75 + b))) return HeightMark::ThreeQuartersPlus;
+  if (near_cyclic(h - (0.75 - b))) return HeightMark::ThreeQuartersMinus;
+  return HeightMark::None;
+}
+
+// The band of positions kept near the cell (see make_equiv): every copy of a
+// fraction in [0, 1) that lies strictly between -0.09 and 1.09.
+std::vector<double> copies(double f) {
+  f -= std::floor(f);
+  std::vector<double> out;
+  for (int k = -1; k <= 1; ++k)
+    if (f + k > -0.09 && f + k < 1.09) out.push_back(f + k);
+  return out;
+}
+
+}  // namespace
+
+double position_radius(const Module1& m) {
+  return static_cast<float>(0.4 * static_cast<double>(std::min(m.xbord, m.ybord)));
+}
+
+PlacedText mark_label(HeightMark mark, double x, double y, double r) {
+  switch (mark) {
+    case HeightMark::Plus: return {"+", x - 1.75 * r, y - r / 2};
+    case HeightMark::Minus: return {kEnDash, x - 1.75 * r, y + r};
+    case HeightMark::HalfPlus: return {".5+", x + r, y - r / 2};
+    case HeightMark::HalfMinus: return {std::string(".5") + kEnDash, x + r, y + r};
+    case HeightMark::QuarterPlus: return {".25+", x + r, y - r / 2};
+    case HeightMark::QuarterMinus: return {std::string(".25") + kEnDash, x + r, y + r};
+    case HeightMark::ThreeQuartersPlus: return {".75+", x + r, y - r / 2};
+    case HeightMark::ThreeQuartersMinus: return {std::string(".75") + kEnDash, x + r, y + r};
+    case HeightMark::None: break;
+  }
+  return {"", x, y};
+}
+
+PlacedText mark_comma(HeightMark mark, double x, double y, double r) {
+  switch (mark) {
+    case HeightMark::Plus: return {",", x - 0.6 * r, y - r / 3};
+    case HeightMark::Minus: return {",", x - 0.6 * r, y + r / 3};
+    case HeightMark::HalfPlus:
+    case HeightMark::QuarterPlus:
+    case HeightMark::ThreeQuartersPlus: return {",", x, y - r / 3};
+    case HeightMark::HalfMinus:
+    case HeightMark::QuarterMinus:
+    case HeightMark::ThreeQuartersMinus: return {",", x, y + r / 3};
+    case HeightMark::None: break;
+  }
+  return {"", x, y};
+}
 
 // Drawn at twice the label size, which is restored afterwards.
 void draw_comma(DrawingSurface& s, double x, double y) {
@@ -18,36 +90,34 @@ void draw_comma(DrawingSurface& s, double x, double y) {
   s.setFontSize((2 * size) / 2);
 }
 
-}  // namespace
+double reference_height(const Module1& m, int view) {
+  switch (view) {
+    case 1: return m.pos[3][1];
+    case 2: return m.pos[1][1];
+    case 3: return m.pos[2][1];
+    default: return 0;
+  }
+}
 
 void plot_equiv(DrawingSurface& s, const Module1& m, int view) {
   s.setFontName("Times New Roman");
-  const double r = static_cast<float>(0.4 * static_cast<double>(std::min(m.xbord, m.ybord)));
+  const double r = position_radius(m);
 
   // Projection: rows 1 and 2 are the screen fractions u and v, row 3 the
   // height along the viewing direction, row 4 the handedness.
   float proj[5][5] = {};
   proj[4][4] = 1;
-  float b = 0;  // the general position's height, which "+" marks
   switch (view) {
-    case 1:
-      proj[1][2] = proj[2][1] = proj[3][3] = 1;
-      b = m.pos[3][1];
-      break;
-    case 2:
-      proj[1][3] = proj[2][2] = proj[3][1] = 1;
-      b = m.pos[1][1];
-      break;
-    case 3:
-      proj[1][1] = proj[2][3] = proj[3][2] = 1;
-      b = m.pos[2][1];
-      break;
+    case 1: proj[1][2] = proj[2][1] = proj[3][3] = 1; break;
+    case 2: proj[1][3] = proj[2][2] = proj[3][1] = 1; break;
+    case 3: proj[1][1] = proj[2][3] = proj[3][2] = 1; break;
     default: break;
   }
   const Integer count = std::clamp<Integer>(m.np, 0, kPositionSlots);
 
   const double p = symbol_pen(m);
-  const double base = b;
+  // The general position's height, which "+" marks.
+  const double base = static_cast<float>(reference_height(m, view));
   for (Integer j = 1; j <= count; ++j) {
     float projected[5] = {};
     for (int k = 1; k <= 4; ++k) {
@@ -61,23 +131,40 @@ void plot_equiv(DrawingSurface& s, const Module1& m, int view) {
     s.drawOval(x - r, y - r, 2 * r, 2 * r);
     s.setPenSize(p);
 
-    const double h = projected[3];
-    const bool improper = projected[4] < 0;
-    if (std::abs(h - base) < 0.0001) {
-      s.drawText("+", x - 1.75 * r, y - r / 2);
-      if (improper) draw_comma(s, x - 0.6 * r, y - r / 3);
-    } else if (std::abs(h - (1 - base)) < 0.0001) {
-      s.drawText(kEnDash, x - 1.75 * r, y + r);
-      if (improper) draw_comma(s, x - 0.6 * r, y + r / 3);
-    } else if (std::abs(h - (0.5 + base)) < 0.0001) {
-      s.drawText(std::string(".5+"), x + r, y - r / 2);
-      if (improper) draw_comma(s, x, y - r / 3);
-    } else if (std::abs(h - (0.5 - base)) < 0.0001) {
-      s.drawText(std::string(".5") + kEnDash, x + r, y + r);
-      if (improper) draw_comma(s, x, y + r / 3);
+    const HeightMark mark =
+        mark_of(projected[3], base, [](double diff) { return std::abs(diff) < 0.0001; });
+    if (mark == HeightMark::None) continue;
+    const PlacedText label = mark_label(mark, x, y, r);
+    s.drawText(label.text, label.x, label.y);
+    if (projected[4] < 0) {
+      const PlacedText comma = mark_comma(mark, x, y, r);
+      draw_comma(s, comma.x, comma.y);
     }
   }
   s.setFontName("Helvetica");
+}
+
+std::vector<PositionGlyph> orbit_glyphs(const Module1& m, int view,
+                                        const std::vector<OrbitPoint>& orbit) {
+  if (view < 1 || view > 3) return {};
+  const double b = reference_height(m, view);
+  std::vector<PositionGlyph> out;
+  std::vector<const OrbitPoint*> seen;
+  for (const OrbitPoint& o : orbit) {
+    const bool repeated = std::any_of(seen.begin(), seen.end(), [&](const OrbitPoint* q) {
+      return q->hand == o.hand && near_cyclic(q->x - o.x) && near_cyclic(q->y - o.y) &&
+             near_cyclic(q->z - o.z);
+    });
+    if (repeated) continue;
+    seen.push_back(&o);
+    const double u = view == 1 ? o.y : view == 2 ? o.z : o.x;
+    const double v = view == 1 ? o.x : view == 2 ? o.y : o.z;
+    const double h = view == 1 ? o.z : view == 2 ? o.x : o.y;
+    const HeightMark mark = cyclic_mark(h, b);
+    for (double cu : copies(u))
+      for (double cv : copies(v)) out.push_back({cu, cv, mark, o.hand < 0});
+  }
+  return out;
 }
 
 }  // namespace tessarin

@@ -1,0 +1,516 @@
+#include "render/complete.hpp"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "render/axis_symbols.hpp"
+#include "render/frame.hpp"
+#include "render/inversion.hpp"
+#include "render/labels.hpp"
+#include "render/planes.hpp"
+#include "render/positions.hpp"
+
+namespace tessarin {
+
+namespace {
+
+// Element coordinates count 24ths of the cell edges.
+constexpr int kCell = 24;
+constexpr int kHalf = kCell / 2;
+
+int wrap(int v, int n) { return ((v % n) + n) % n; }
+
+// Which crystal axis (1 a, 2 b, 3 c) runs along the screen's horizontal and
+// vertical, and towards the viewer, in each view.
+struct ViewAxes {
+  int across, down, along;
+};
+
+bool view_axes(int view, ViewAxes& out) {
+  switch (view) {
+    case 1: out = {2, 1, 3}; return true;
+    case 2: out = {3, 2, 1}; return true;
+    case 3: out = {1, 3, 2}; return true;
+    default: return false;
+  }
+}
+
+int component(const GroupVector& v, int axis) { return v[static_cast<std::size_t>(axis - 1)]; }
+
+// Where an element `l` 24ths along an edge shows in the cell: there and half
+// a cell on (the same element combined with a whole translation), and on the
+// far edge too when it lies on the near one.
+std::vector<int> places(int l) {
+  const int a = wrap(l, kHalf);
+  if (a == 0) return {0, kHalf, kCell};
+  return {a, a + kHalf};
+}
+
+float fraction(int l) { return static_cast<float>(l) / kCell; }
+
+// A height in lowest terms: "1/4", "3/8".
+std::string height_text(int h) {
+  const int g = std::gcd(h, kCell);
+  return std::to_string(h / g) + "/" + std::to_string(kCell / g);
+}
+
+// The Tables' order of the glides that may share one plane.
+std::size_t priority(char letter) {
+  constexpr std::string_view order = "meabcnd";
+  return std::min(order.find(letter), order.size());
+}
+
+// A glide component in 24ths: towards + (under half a cell) or - (over it).
+int sign_of(int c) { return wrap(c, kCell) < kHalf ? 1 : -1; }
+
+// The pattern of a plane's trace in a view that cuts it.
+int trace_code(const PlaneGlide& g, int normal, const ViewAxes& v) {
+  switch (g.letter) {
+    case 'm': return kSolid;
+    case 'e': return kDashDotDot;
+    case 'n': return kDashDot;
+    case 'd': {
+      const int inDrawing = normal == v.down ? v.across : v.down;
+      const int sideways = component(g.vector, inDrawing), towards = component(g.vector, v.along);
+      if (sideways == 0 || towards == 0) return kDashDot;
+      return sign_of(sideways) == sign_of(towards) ? kDiamondAhead : kDiamondBack;
+    }
+    default: return g.letter - 'a' + 1 == v.along ? kDotted : kDashed;
+  }
+}
+
+// The corner symbol of a plane parallel to the drawing.
+int corner_code(const PlaneGlide& g, const ViewAxes& v) {
+  switch (g.letter) {
+    case 'm': return kCornerMirror;
+    case 'e': return kCornerDouble;
+    case 'n': return kCornerDiagonal;
+    case 'd':
+      return sign_of(component(g.vector, v.across)) == sign_of(component(g.vector, v.down))
+                 ? kCornerDiagonal
+                 : kCornerOtherDiagonal;
+    default: {
+      const int axis = g.letter - 'a' + 1;
+      return axis == v.down     ? kCornerVertical
+             : axis == v.across ? kCornerHorizontal
+                                : kCornerMirror;
+    }
+  }
+}
+
+// What one view shows, one entry per place. Places count 24ths, 0..24.
+struct Trace {
+  bool horizontal;
+  int at;
+  int code;
+  bool typed;
+};
+struct Corner {
+  int code;
+  bool typed;
+};
+struct Stub {
+  bool typed = false;
+};
+struct Lens {
+  bool rotation = false, screw = false;
+  bool rotationTyped = false, screwTyped = false;
+};
+struct Centre {
+  bool typed = false;
+  std::map<int, bool> heights;  // height (mod 1/2) -> typed
+};
+struct Scene {
+  std::vector<Trace> traces;
+  std::map<int, Corner> corners;  // by height
+  // Axes in the drawing, by line (vertical on the screen?, place), then by
+  // (screw?, height): rotation axes first, lower heights first.
+  std::map<std::pair<bool, int>, std::map<std::pair<bool, int>, Stub>> stubs;
+  std::map<std::pair<int, int>, Lens> lenses;  // by (u, v)
+  std::map<std::pair<int, int>, Centre> centres;
+};
+
+Scene scene_of(const GroupElements& e, const ViewAxes& v) {
+  Scene scene;
+
+  // A plane and its twin half a cell on carry the same glides; both may be
+  // listed, so they are gathered first.
+  struct PlaneSet {
+    std::vector<PlaneGlide> glides;
+    bool typed = false;
+  };
+  std::map<std::pair<int, int>, PlaneSet> planes;
+  for (const PlaneElement& p : e.planes) {
+    PlaneSet& set = planes[{p.normal, wrap(p.location, kHalf)}];
+    for (const PlaneGlide& g : p.glides) {
+      set.glides.push_back(g);
+      set.typed = set.typed || g.typed;
+    }
+  }
+  for (const auto& [key, set] : planes) {
+    const auto [normal, location] = key;
+    if (set.glides.empty()) continue;
+    const PlaneGlide& shown = *std::min_element(set.glides.begin(), set.glides.end(),
+                                                [](const PlaneGlide& a, const PlaneGlide& b) {
+                                                  return priority(a.letter) < priority(b.letter);
+                                                });
+    if (normal == v.along) {
+      scene.corners[location] = {corner_code(shown, v), set.typed};
+    } else if (normal == v.down || normal == v.across) {
+      for (int at : places(location))
+        scene.traces.push_back({normal == v.down, at, trace_code(shown, normal, v), set.typed});
+    }
+  }
+
+  for (const AxisElement& a : e.axes) {
+    const int u = component(a.point, v.across), w = component(a.point, v.down);
+    const int h = wrap(component(a.point, v.along), kHalf);
+    if (a.direction == v.along) {
+      for (int pu : places(u))
+        for (int pv : places(w)) {
+          Lens& l = scene.lenses[{pu, pv}];
+          (a.screw ? l.screw : l.rotation) = true;
+          bool& typed = a.screw ? l.screwTyped : l.rotationTyped;
+          typed = typed || a.typed;
+        }
+    } else if (a.direction == v.down || a.direction == v.across) {
+      const bool vertical = a.direction == v.down;
+      for (int at : places(vertical ? u : w)) {
+        Stub& s = scene.stubs[{vertical, at}][{a.screw, h}];
+        s.typed = s.typed || a.typed;
+      }
+    }
+  }
+
+  for (const CentreElement& c : e.centres) {
+    const int h = wrap(component(c.point, v.along), kHalf);
+    for (int pu : places(component(c.point, v.across)))
+      for (int pv : places(component(c.point, v.down))) {
+        Centre& centre = scene.centres[{pu, pv}];
+        centre.typed = centre.typed || c.typed;
+        centre.heights[h] = centre.heights[h] || c.typed;
+      }
+  }
+  return scene;
+}
+
+LabelBox box_around(double x, double y, double halfWidth, double halfHeight) {
+  return {x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
+}
+
+// A label waiting for its place: text, ink, size and the places it would
+// like, best first.
+struct Label {
+  std::string text;
+  std::uint32_t ink;
+  float size;
+  std::vector<LabelSpot> wanted;
+  int own = -1;  // the symbol it labels, which it may touch
+};
+
+class Diagram {
+ public:
+  Diagram(DrawingSurface& s, const Module1& m, int view, bool colourDerived)
+      : s_(s),
+        m_(m),
+        view_(view),
+        colourDerived_(colourDerived),
+        placer_(static_cast<double>(m.canvaswidth), static_cast<double>(m.canvasheight)),
+        size_(s.fontSize()) {}
+
+  void draw(const Scene& scene, const std::vector<PositionGlyph>& positions) {
+    // Symbols are drawn first, labels after them, so that no line crosses a
+    // label drawn earlier; the positions come last, over everything.
+    for (const PositionGlyph& p : positions) {
+      const double r = position_radius(m_);
+      placer_.avoid(box_around(x(p.u, p.v), y(p.v), r, r));
+    }
+    traces(scene);
+    stubs(scene);
+    corners(scene);
+    lenses(scene);
+    centres(scene);
+    clear_corner_box(s_, m_);
+    labels();
+    drawPositions(positions);
+  }
+
+ private:
+  std::uint32_t ink(bool typed) const {
+    return typed || !colourDerived_ ? kNearBlack : kDerivedColour;
+  }
+  // Pixel x of the place (u, v) in 24ths: the ca view leans with the
+  // monoclinic cell; the other views of a b-unique cell do not.
+  double x(double u, double v) const {
+    const double skew = view_ == 3 ? static_cast<double>(m_.aa) : 0.0;
+    return xw(m_, static_cast<float>(u - v * skew));
+  }
+  double y(double v) const { return yh(m_, static_cast<float>(v)); }
+  double pen() const { return symbol_pen(m_); }
+
+  void traces(const Scene& scene) {
+    // Every trace is cleared before any is drawn, so that a trace drawn
+    // later does not cut those across it.
+    s_.setColour(kWhite);
+    for (const Trace& t : scene.traces) {
+      const TraceSpan span = trace_span(m_, t.horizontal, fraction(t.at));
+      s_.drawLine(span.x1, span.y1, span.x2, span.y2);
+    }
+    for (const Trace& t : scene.traces) {
+      s_.setColour(ink(t.typed));
+      const TraceSpan span = trace_span(m_, t.horizontal, fraction(t.at));
+      draw_trace(s_, m_, span, t.code);
+      // Its end in the right margin, which the corner symbols keep clear of.
+      if (t.horizontal) rightBands_.push_back({span.y1 - pen(), span.y1 + pen()});
+    }
+  }
+
+  void stubs(const Scene& scene) {
+    const double g = stub_unit(m_);
+    // Axes sharing a line stand side by side, rotation axes first.
+    const double spacing = 2.5 * g;
+    const double yh0 = yh(m_, 0), yh1 = yh(m_, 1), xw0 = xw(m_, 0), xw1 = xw(m_, 1);
+    for (const auto& [line, onLine] : scene.stubs) {
+      const auto [vertical, at] = line;
+      const double n = static_cast<double>(onLine.size());
+      double k = 0;
+      for (const auto& [kind, stub] : onLine) {
+        const auto [screw, height] = kind;
+        const double offset = (k - (n - 1) / 2) * spacing;
+        const bool first = n > 1 && k < (n - 1) / 2;
+        const bool last = n > 1 && k > (n - 1) / 2;
+        ++k;
+        const std::uint32_t colour = ink(stub.typed);
+        if (vertical) {
+          const double c = xw(m_, fraction(at)) + offset;
+          vertical_stubs(s_, m_, screw, c, colour);
+          // A screw's half arrowheads are on the right only.
+          const double west = screw ? c - pen() / 2 : c - g;
+          const int below = placer_.avoid({west, yh1 + g, c + g, yh1 + 4 * g});
+          const int above = placer_.avoid({west, yh0 - 4 * g, c + g, yh0 - g});
+          if (height == 0) continue;
+          const std::string text = height_text(height);
+          const double w = s_.textWidth(text), h = s_.textHeight(text);
+          // Beside each stub, on the right as the entries draw them; the first
+          // of several on the left, away from its neighbour.
+          for (const auto& [base, own] : {std::pair{yh1 + g + h / 3, below}, {yh0 - g, above}}) {
+            const LabelSpot right{c + g, base}, left{c - g - w, base};
+            add({text, colour, size_, first ? std::vector{left, right} : std::vector{right, left},
+                 own});
+          }
+        } else {
+          const double d = y(fraction(at)) + offset;
+          horizontal_stubs(s_, m_, screw, d, colour);
+          // A screw's half arrowheads point up on the right, down on the left.
+          const double half = screw ? pen() / 2 : g;
+          const int right = placer_.avoid({xw1 + g, d - g, xw1 + 4 * g, d + half});
+          const int left = placer_.avoid({xw0 - 4 * g, d - half, xw0 - g, d + g});
+          if (height == 0) {
+            rightBands_.push_back({d - g, d + g});
+            continue;
+          }
+          const std::string text = height_text(height);
+          const double w = s_.textWidth(text), h = s_.textHeight(text);
+          rightBands_.push_back(last ? Band{d - g, d + 1.3 * h} : Band{d - 1.1 * h, d + g});
+          // Over each arrow tip; the last of several under it.
+          for (const auto& [tip, own] : {std::pair{xw1 + 4 * g, right}, {xw0 - 4 * g, left}}) {
+            const LabelSpot over{tip - w / 2, d - h / 4}, under{tip - w / 2, d + 1.05 * h};
+            add({text, colour, size_, last ? std::vector{under, over} : std::vector{over, under},
+                 own});
+          }
+        }
+      }
+    }
+  }
+
+  void corners(const Scene& scene) {
+    // One symbol per height, stacked up the right margin: each as low as it
+    // fits (the lowest where the entries put it) clear of the stubs and
+    // traces there and of the corners below it; in a crowded margin where it
+    // shares least with stubs and traces, but never with another corner.
+    const float size = size_ - 2;
+    s_.setFontSize(size);
+    const double h = s_.textHeight("1/4");
+    const auto reach = [&](int code, double lift, bool labelled) {
+      const PixelBox box = corner_box(m_, code, lift);
+      Band band{box.top, box.bottom};
+      if (labelled) {
+        const PlacedText at = corner_label(m_, code, lift, s_.textWidth("1/4"), h);
+        band.top = std::min(band.top, at.y - 0.8 * h);
+        band.bottom = std::max(band.bottom, at.y + 0.2 * h);
+      }
+      return band;
+    };
+    // How much of its height the symbol shares with stubs and traces.
+    const auto crowding = [&](const Band& b) {
+      double sum = 0;
+      for (const Band& o : rightBands_)
+        sum += std::max(0.0, std::min(b.bottom, o.bottom + 2) - std::max(b.top, o.top - 2));
+      return sum;
+    };
+    std::vector<Band> placed;
+    const auto apart = [&](const Band& b) {
+      return std::none_of(placed.begin(), placed.end(), [&](const Band& o) {
+        return b.top < o.bottom + 2 && o.top < b.bottom + 2;
+      });
+    };
+    for (const auto& [height, corner] : scene.corners) {
+      const bool labelled = height != 0;
+      double chosen = 0, least = -1;
+      // Up to the top of the cell, in steps of a two-hundredth of it.
+      for (int i = 0; i <= 200; ++i) {
+        const double lift = i * 0.005;
+        const Band band = reach(corner.code, lift, labelled);
+        if (!apart(band)) continue;
+        const double c = crowding(band);
+        if (least < 0 || c < least) {
+          least = c;
+          chosen = lift;
+        }
+        if (c == 0) break;
+      }
+      placed.push_back(reach(corner.code, chosen, labelled));
+
+      s_.setColour(ink(corner.typed));
+      corner_lines(s_, m_, corner.code, chosen);
+      const PixelBox box = corner_box(m_, corner.code, chosen);
+      const int own = placer_.avoid({box.left, box.top, box.right, box.bottom});
+      if (labelled) {
+        const std::string text = height_text(height);
+        const double w = s_.textWidth(text);
+        const PlacedText at = corner_label(m_, corner.code, chosen, w, s_.textHeight(text));
+        add({text,
+             ink(corner.typed),
+             size,
+             {{at.x, at.y}, {box.left - w - 1, box.top + 0.8 * h}},
+             own});
+      }
+    }
+    s_.setFontSize(size_);
+  }
+
+  void lenses(const Scene& scene) {
+    const double g = lens_unit(m_);
+    for (const auto& [place, l] : scene.lenses) {
+      const double cx = x(fraction(place.first), fraction(place.second));
+      const double cy = y(fraction(place.second));
+      // Should a rotation and a screw axis ever share a point (only in a
+      // cell with a translation of half an edge along them), the lens shows
+      // both: the screw's tails around the rotation's lens.
+      if (l.screw) lens(s_, m_, true, cx, cy, ink(l.screwTyped));
+      if (l.rotation) lens(s_, m_, false, cx, cy, ink(l.rotationTyped));
+      placer_.avoid(box_around(cx, cy, g, 2 * g));
+    }
+  }
+
+  void centres(const Scene& scene) {
+    const double r = centre_radius(m_);
+    for (const auto& [place, c] : scene.centres) {
+      const double cx = x(fraction(place.first), fraction(place.second));
+      const double cy = y(fraction(place.second));
+      centre_circle(s_, m_, cx, cy, ink(c.typed));
+      s_.setPenSize(pen());
+      placer_.avoid(box_around(cx, cy, r, r));
+      for (const auto& [height, typed] : c.heights) {
+        if (height == 0) continue;
+        const std::string text = height_text(height);
+        const double w = s_.textWidth(text), off = 5 + m_.pf * r / 2;
+        add({text, ink(typed), size_, {{cx + off, cy + 5}, {cx - off - w, cy + 5}}});
+      }
+    }
+  }
+
+  void add(Label label) { pending_.push_back(std::move(label)); }
+
+  void labels() {
+    // The step index and the frame's letters first, where the entries put
+    // them; then the elements' heights wherever there is room nearby.
+    s_.setColour(kNearBlack);
+    if (m_.istep) {
+      const PlacedText t = step_index(s_, m_);
+      placer_.block(text_box(t.x, t.y, s_.textWidth(t.text), s_.textHeight(t.text)));
+      s_.drawText(t.text, t.x, t.y);
+    }
+    const auto letters = view_letters(view_);
+    if (view_ >= 1 && view_ <= 3)
+      for (const PlacedText& t : frame_letters(s_, m_, view_, letters[0], letters[1])) {
+        // They stay where the entries put them unless a label is there.
+        const LabelSpot at = placer_.place(s_.textWidth(t.text), s_.textHeight(t.text),
+                                           {{t.x, t.y}}, -1, LabelPlacer::Freedom::Named);
+        s_.drawText(t.text, at.x, at.y);
+      }
+    for (const Label& l : pending_) {
+      s_.setFontSize(l.size);
+      const LabelSpot at =
+          placer_.place(s_.textWidth(l.text), s_.textHeight(l.text), l.wanted, l.own);
+      s_.setColour(l.ink);
+      s_.drawText(l.text, at.x, at.y);
+    }
+    s_.setFontSize(size_);
+    s_.setColour(kNearBlack);
+  }
+
+  void drawPositions(const std::vector<PositionGlyph>& positions) {
+    if (m_.eqpos != 1) return;
+    s_.setFontName("Times New Roman");
+    s_.setColour(kNearBlack);
+    const double r = position_radius(m_);
+    for (const PositionGlyph& p : positions) {
+      const double cx = x(p.u, p.v), cy = y(p.v);
+      s_.setPenSize(pen() / 2);
+      s_.drawOval(cx - r, cy - r, 2 * r, 2 * r);
+      s_.setPenSize(pen());
+      if (p.mark == HeightMark::None) continue;
+      const PlacedText label = mark_label(p.mark, cx, cy, r);
+      const double w = s_.textWidth(label.text), h = s_.textHeight(label.text);
+      // On its side of the circle, else on the other.
+      const LabelSpot mirrored{2 * cx - label.x - w, label.y};
+      const LabelSpot at =
+          placer_.place(w, h, {{label.x, label.y}, mirrored}, -1, LabelPlacer::Freedom::Named);
+      s_.drawText(label.text, at.x, at.y);
+      if (p.improper) {
+        const PlacedText comma = mark_comma(p.mark, cx, cy, r);
+        draw_comma(s_, comma.x, comma.y);
+      }
+    }
+    s_.setFontName("Helvetica");
+  }
+
+  DrawingSurface& s_;
+  const Module1& m_;
+  int view_;
+  bool colourDerived_;
+  LabelPlacer placer_;
+  float size_;
+  std::vector<Label> pending_;
+  // Stretches of the right margin's height taken by the ends of horizontal
+  // traces and by stubs with their labels: the corner symbols keep off them.
+  struct Band {
+    double top, bottom;
+  };
+  std::vector<Band> rightBands_;
+};
+
+}  // namespace
+
+void display_complete(DrawingSurface& s, const Module1& m, int view, const GroupElements& e,
+                      const std::vector<OrbitPoint>& orbit, bool colourDerived) {
+  const double p = symbol_pen(m);
+  s.setPenSize(std::max(p / 2, 1.0));
+  ViewAxes axes{};
+  const bool known = view_axes(view, axes);
+  if (known) frame_edges(s, m, view);
+  s.setColour(kNearBlack);
+  s.setPenSize(p);
+
+  const Scene scene = known && m.sym != 0 ? scene_of(e, axes) : Scene{};
+  const std::vector<PositionGlyph> positions =
+      m.eqpos == 1 ? orbit_glyphs(m, view, orbit) : std::vector<PositionGlyph>{};
+  Diagram(s, m, view, colourDerived).draw(scene, positions);
+}
+
+}  // namespace tessarin
