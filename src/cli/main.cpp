@@ -222,7 +222,8 @@ class StagedPictures {
 // Draws the three pictures in the chosen format and writes each beside its
 // name in `dir` (the folder's name in the system's own bytes, as given).
 std::optional<std::string> stage_pictures(StagedPictures& staged, const Module1& m,
-                                          const tessarin::cli::Options& o, const std::string& dir) {
+                                          const tessarin::cli::Options& o, const std::string& dir,
+                                          const tessarin::CompleteDiagram* complete) {
   struct stat st {};
   if (stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
     return "--out " + dir + ": this is a file, not a folder";
@@ -248,7 +249,7 @@ std::optional<std::string> stage_pictures(StagedPictures& staged, const Module1&
   const std::string folder = without_final_slashes(dir);
   // PNG pictures are drawn and encoded on three workers at once.
   std::optional<tessarin::SavedPngs> pngs;
-  if (o.format == tessarin::PictureFormat::png) pngs.emplace(picture, stamp);
+  if (o.format == tessarin::PictureFormat::png) pngs.emplace(picture, stamp, complete);
   for (int view = 1; view <= 3; ++view) {
     if (pngs && !pngs->made(view))
       return "cannot make a picture of " + std::to_string(picture.canvaswidth) + "x" +
@@ -256,7 +257,7 @@ std::optional<std::string> stage_pictures(StagedPictures& staged, const Module1&
     QString why;
     const std::optional<QByteArray> bytes =
         pngs ? pngs->png(view, &why)
-             : tessarin::draw_saved_vector(picture, view, stamp, o.format, &why);
+             : tessarin::draw_saved_vector(picture, view, stamp, o.format, &why, complete);
     const std::string path = (folder == "/" ? "" : folder) + '/' + names[view - 1] + type.suffix;
     if (auto error = staged.add(path, bytes, why)) return error;
   }
@@ -300,7 +301,14 @@ int main(int argc, char* argv[]) {
     static int qtArgc = 1;
     static char* qtArgv[] = {argv[0], nullptr};
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-    if (auto error = stage_pictures(*pictures, m, o, *o.out)) return fail(*error);
+    std::optional<tessarin::CompleteDiagram> complete;
+    if (o.complete) {
+      complete = tessarin::complete_diagram(m, tessarin::identify_group(m), o.colourDerived);
+      if (!complete->elements.identified)
+        return fail("--complete: this construction's group cannot be named exactly");
+    }
+    if (auto error = stage_pictures(*pictures, m, o, *o.out, complete ? &*complete : nullptr))
+      return fail(*error);
   }
   std::string text;
   if (o.group || o.elements) {

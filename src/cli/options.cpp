@@ -124,10 +124,11 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
                  : name == "--list"               ? &o.list
                  : name == "--group"              ? &o.group
                  : name == "--elements"           ? &o.elements
+                 : name == "--complete"           ? &o.complete
                  : name == "--positions"          ? &o.positions
                  : name == "--stamp"              ? &o.stamp
                                                   : nullptr;
-    if (flag || name == "--no-symbols" || name == "--no-step") {
+    if (flag || name == "--no-symbols" || name == "--no-step" || name == "--no-colour") {
       if (inlineValue) {
         result.error = name + " takes no value";
         return result;
@@ -135,6 +136,7 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
       if (flag) *flag = true;
       if (name == "--no-symbols") o.symbols = false;
       if (name == "--no-step") o.step = false;
+      if (name == "--no-colour") o.colourDerived = false;
       continue;
     }
 
@@ -237,6 +239,10 @@ Options:
   --size WxH            main-window size the pictures are scaled from
                         (default 800x600)
   --scale F             saving size factor: 1/2, 1, 2, 3, 4 or 5 (default 4)
+  --complete            draw the complete diagram: every symmetry element of
+                        the group by the International Tables' conventions,
+                        those that follow from the entries in a second ink
+  --no-colour           with --complete, everything in one ink
   --positions           draw the equivalent positions
   --no-symbols          hide the symmetry-element symbols
   --no-step             hide the step index

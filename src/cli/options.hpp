@@ -18,6 +18,8 @@ struct Options {
   bool list = false;
   bool group = false;               // print the group the entries generate
   bool elements = false;            // print its symmetry elements
+  bool complete = false;            // draw the complete diagram of the group
+  bool colourDerived = true;        // its derived elements in the second ink
   std::optional<std::string> open;  // a construction file to start from
   std::optional<std::string> save;  // where to keep the construction built
   std::optional<std::string> out;

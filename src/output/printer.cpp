@@ -25,7 +25,7 @@ QString destination(const QPrinter& printer) {
 }  // namespace
 
 PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
-                     const std::function<void()>& refresh) {
+                     const std::function<void()>& refresh, const CompleteDiagram* complete) {
   PrintOutcome out;
   // The printer works in its own device resolution, the finest it has.
   QPrinter setup(QPrinter::HighResolution);
@@ -66,7 +66,7 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
     for (int view = 1; view <= 3 && paged; ++view) {
       if (view > 1) paged = setup.newPage();
       if (!paged) break;
-      display(surface, page, view);
+      draw_view(surface, page, view, complete);
       if (page.istamp) draw_stamp(surface, page, stamp);
     }
   }

@@ -8,6 +8,7 @@
 
 #include "model/module1.hpp"
 #include "output/print_geometry.hpp"
+#include "render/display.hpp"
 
 class QWidget;
 
@@ -27,7 +28,9 @@ struct PrintOutcome {
 // `m.psettings`, which it then replaces), print dialog, and the ab, bc and ca
 // views on pages 1, 2 and 3, drawn from a copy of `m` at the page's size so
 // that only `psettings` changes. Calls `refresh` when pages were drawn.
+// With `complete`, the complete diagram.
 PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
-                     const std::function<void()>& refresh);
+                     const std::function<void()>& refresh,
+                     const CompleteDiagram* complete = nullptr);
 
 }  // namespace tessarin

@@ -29,7 +29,7 @@ constexpr std::array<Picture, 3> kPictures{{
 }  // namespace
 
 SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
-                     const std::function<void()>& refresh) {
+                     const std::function<void()>& refresh, const CompleteDiagram* complete) {
   SaveOutcome out;
   // Every picture carries the moment the command was chosen.
   out.stamp = stamp_text_now();
@@ -44,7 +44,7 @@ SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWi
   // worker, the three at once, while the user answers the dialogs. A file is
   // written only once its dialog is answered. (One saved as SVG or PDF is
   // drawn again as such; its PNG is simply not used.)
-  SavedPngs pictures(drawn, out.stamp);
+  SavedPngs pictures(drawn, out.stamp, complete);
 
   QStringList types;
   for (const PictureType& t : kPictureTypes) types << QString::fromLatin1(t.mimeType);
@@ -72,7 +72,7 @@ SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWi
     const std::optional<QByteArray> bytes =
         format == PictureFormat::png
             ? pictures.png(picture.view, &why)
-            : draw_saved_vector(drawn, picture.view, out.stamp, format, &why);
+            : draw_saved_vector(drawn, picture.view, out.stamp, format, &why, complete);
     if (!bytes) {
       tell(cannot_save_message(path, why));
       continue;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/module1.hpp"
+#include "render/display.hpp"
 #include "render/saved_picture.hpp"
 
 class QWidget;
@@ -29,7 +30,9 @@ struct SaveOutcome {
 // into three pictures (from a copy of `m` at the saving size, so the windows
 // keep drawing the screen's), asks for a file for each, writes those
 // accepted, then calls `refresh`.
+// With `complete`, the complete diagram.
 SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
-                     const std::function<void()>& refresh);
+                     const std::function<void()>& refresh,
+                     const CompleteDiagram* complete = nullptr);
 
 }  // namespace tessarin

@@ -36,22 +36,24 @@ QImage make_saved_picture(const Module1& m) {
   return image;
 }
 
-void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp) {
+void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp,
+                        const CompleteDiagram* complete) {
   QPainter painter(&picture);
   {
     PainterSurface surface(painter);
-    draw_saved_view(surface, m, view, stamp.toStdString());
+    draw_saved_view(surface, m, view, stamp.toStdString(), complete);
   }
   painter.end();
 }
 
-QImage draw_saved_picture(const Module1& m, int view, const QString& stamp) {
+QImage draw_saved_picture(const Module1& m, int view, const QString& stamp,
+                          const CompleteDiagram* complete) {
   QImage image = make_saved_picture(m);
-  if (!image.isNull()) draw_saved_picture(image, m, view, stamp);
+  if (!image.isNull()) draw_saved_picture(image, m, view, stamp, complete);
   return image;
 }
 
-SavedPngs::SavedPngs(const Module1& m, const QString& stamp) {
+SavedPngs::SavedPngs(const Module1& m, const QString& stamp, const CompleteDiagram* complete) {
   // Before any worker resolves a font.
   install_font_substitutions();
   // The workers whiten them too: touching 200 MB a picture for the first
@@ -62,10 +64,13 @@ SavedPngs::SavedPngs(const Module1& m, const QString& stamp) {
     QImage& picture = pictures[index(view)];
     if (picture.isNull()) continue;
     // Each worker draws from its own copy of the record.
-    jobs_[index(view)] = encoder_.start(std::move(picture), [m, view, stamp](QImage& p) {
-      p.fill(Qt::white);
-      draw_saved_picture(p, m, view, stamp);
-    });
+    std::optional<CompleteDiagram> diagram;
+    if (complete) diagram = *complete;
+    jobs_[index(view)] = encoder_.start(
+        std::move(picture), [m, view, stamp, diagram = std::move(diagram)](QImage& p) {
+          p.fill(Qt::white);
+          draw_saved_picture(p, m, view, stamp, diagram ? &*diagram : nullptr);
+        });
   }
 }
 

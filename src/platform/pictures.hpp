@@ -10,6 +10,7 @@
 
 #include "model/module1.hpp"
 #include "platform/png_encoder.hpp"
+#include "render/display.hpp"
 
 namespace tessarin {
 
@@ -23,10 +24,12 @@ QImage make_saved_picture(const Module1& m);
 
 // Draws view 1, 2 or 3 onto `picture`, made by make_saved_picture for `m`.
 // Any thread may draw, each on its own picture.
-void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp);
+void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp,
+                        const CompleteDiagram* complete = nullptr);
 
 // Both at once: the picture of view 1, 2 or 3, or null when it cannot be made.
-QImage draw_saved_picture(const Module1& m, int view, const QString& stamp);
+QImage draw_saved_picture(const Module1& m, int view, const QString& stamp,
+                          const CompleteDiagram* complete = nullptr);
 
 // The PNG files of views 1, 2 and 3 of `m`, whose saved-picture geometry is
 // already set. The three pictures are made first; then each is drawn and
@@ -34,7 +37,8 @@ QImage draw_saved_picture(const Module1& m, int view, const QString& stamp);
 // go as soon as it is encoded.
 class SavedPngs {
  public:
-  SavedPngs(const Module1& m, const QString& stamp);
+  // With `complete`, the complete diagram (copied: the workers keep their own).
+  SavedPngs(const Module1& m, const QString& stamp, const CompleteDiagram* complete = nullptr);
 
   // Whether the picture of `view` could be made.
   bool made(int view) const { return jobs_[index(view)].has_value(); }

@@ -19,13 +19,14 @@ namespace {
 const char* const kViewNames[] = {"", "ab", "bc", "ca"};
 
 // Paints view `view` of `m` on `device`, whose units are the picture's pixels.
-bool paint(QPaintDevice& device, const Module1& m, int view, const QString& stamp) {
+bool paint(QPaintDevice& device, const Module1& m, int view, const QString& stamp,
+           const CompleteDiagram* complete) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   painter.fillRect(QRect(0, 0, device.width(), device.height()), Qt::white);
   {
     PainterSurface surface(painter);
-    draw_saved_view(surface, m, view, stamp.toStdString());
+    draw_saved_view(surface, m, view, stamp.toStdString(), complete);
   }
   return painter.end();
 }
@@ -33,7 +34,8 @@ bool paint(QPaintDevice& device, const Module1& m, int view, const QString& stam
 }  // namespace
 
 std::optional<QByteArray> draw_saved_vector(const Module1& m, int view, const QString& stamp,
-                                            PictureFormat format, QString* why) {
+                                            PictureFormat format, QString* why,
+                                            const CompleteDiagram* complete) {
   const auto fail = [why](const QString& reason) -> std::optional<QByteArray> {
     if (why) *why = reason;
     return std::nullopt;
@@ -57,7 +59,7 @@ std::optional<QByteArray> draw_saved_vector(const Module1& m, int view, const QS
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(title);
-    drawn = paint(svg, m, view, stamp);
+    drawn = paint(svg, m, view, stamp, complete);
   } else {
     QPdfWriter pdf(&buffer);
     pdf.setResolution(kPdfResolution);
@@ -69,7 +71,7 @@ std::optional<QByteArray> draw_saved_vector(const Module1& m, int view, const QS
                         std::ceil(size.height() * 72.0 / kPdfResolution));
     const QPageSize page(points, QPageSize::Point, QString(), QPageSize::ExactMatch);
     pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
-    drawn = paint(pdf, m, view, stamp);
+    drawn = paint(pdf, m, view, stamp, complete);
   }
   if (!drawn) return fail(QStringLiteral("The picture could not be drawn"));
   return bytes;

@@ -8,6 +8,7 @@
 
 #include "model/module1.hpp"
 #include "platform/picture_format.hpp"
+#include "render/display.hpp"
 
 namespace tessarin {
 
@@ -22,6 +23,7 @@ inline constexpr int kPdfResolution = 300;
 // page of the picture's size at kPdfResolution, rounded up to whole points.
 // Nothing when it cannot be drawn (`why` then says why).
 std::optional<QByteArray> draw_saved_vector(const Module1& m, int view, const QString& stamp,
-                                            PictureFormat format, QString* why = nullptr);
+                                            PictureFormat format, QString* why = nullptr,
+                                            const CompleteDiagram* complete = nullptr);
 
 }  // namespace tessarin

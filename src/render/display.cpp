@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/complete.hpp"
 #include "render/frame.hpp"
 #include "render/placement.hpp"
 #include "render/positions.hpp"
@@ -37,6 +38,24 @@ void display(DrawingSurface& s, const Module1& m, int view, CommandListSink* sin
 
   page(s, m);
   if (m.eqpos == 1) plot_equiv(s, m, view);
+}
+
+CompleteDiagram complete_diagram(const Module1& m, const GroupReport& report, bool colourDerived) {
+  CompleteDiagram d;
+  d.elements = group_elements(m, report);
+  d.orbit = group_orbit(report, m.pos[1][1], m.pos[2][1], m.pos[3][1]);
+  d.colourDerived = colourDerived;
+  return d;
+}
+
+void draw_view(DrawingSurface& s, const Module1& m, int view, const CompleteDiagram* complete,
+               CommandListSink* sink) {
+  // A group that could not be read exactly has no elements to draw: its
+  // entries are drawn one by one instead.
+  if (complete && complete->elements.identified)
+    display_complete(s, m, view, complete->elements, complete->orbit, complete->colourDerived);
+  else
+    display(s, m, view, sink);
 }
 
 }  // namespace tessarin

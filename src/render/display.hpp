@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "group/elements.hpp"
 #include "model/module1.hpp"
 #include "render/drawing_surface.hpp"
 
@@ -26,5 +28,21 @@ void clearwin(DrawingSurface& s, const Module1& m);
 // nothing. With `m.showcommands` = 1 every entry, complete or not, is also
 // handed to `sink`, if given.
 void display(DrawingSurface& s, const Module1& m, int view, CommandListSink* sink = nullptr);
+
+// What the complete diagram draws from: the group's elements and the orbit of
+// the general position, named once per change of the construction.
+struct CompleteDiagram {
+  GroupElements elements;
+  std::vector<OrbitPoint> orbit;
+  bool colourDerived = true;  // the elements that follow from others in a second ink
+};
+
+// The complete diagram of `m` (its group named by `report`).
+CompleteDiagram complete_diagram(const Module1& m, const GroupReport& report, bool colourDerived);
+
+// One view as the display mode asks: the complete diagram when `complete` is
+// given, else the entries one by one.
+void draw_view(DrawingSurface& s, const Module1& m, int view, const CompleteDiagram* complete,
+               CommandListSink* sink = nullptr);
 
 }  // namespace tessarin

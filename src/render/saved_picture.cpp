@@ -43,9 +43,10 @@ float saved_picture_font_size(const Module1& m) {
   return base_font_size(m.canvaswidth, m.canvasheight, m.pf, m.ifont);
 }
 
-void draw_saved_view(DrawingSurface& s, const Module1& m, int view, const std::string& stamp) {
+void draw_saved_view(DrawingSurface& s, const Module1& m, int view, const std::string& stamp,
+                     const CompleteDiagram* complete) {
   s.setFontSize(saved_picture_font_size(m));
-  display(s, m, view);
+  draw_view(s, m, view, complete);
   if (m.istamp) draw_stamp(s, m, stamp);
 }
 

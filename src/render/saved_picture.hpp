@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/module1.hpp"
+#include "render/display.hpp"
 #include "render/drawing_surface.hpp"
 
 namespace tessarin {
@@ -46,6 +47,8 @@ void draw_stamp(DrawingSurface& s, const Module1& m, const std::string& stamp);
 // in `m`: sets the starting text size, draws the view, and, when `m.istamp`
 // is set, centres `stamp` on the bottom edge at half the text size the view
 // left.
-void draw_saved_view(DrawingSurface& s, const Module1& m, int view, const std::string& stamp);
+// With `complete`, the complete diagram.
+void draw_saved_view(DrawingSurface& s, const Module1& m, int view, const std::string& stamp,
+                     const CompleteDiagram* complete = nullptr);
 
 }  // namespace tessarin

@@ -31,16 +31,21 @@ void ViewCanvas::Canvas_Paint() {
   PainterSurface surface(painter);
   const Module1& m = owner_.record();
   clearwin(surface, m);
-  display(surface, m, view_, m.showcommands == 1 ? &owner_.commandList() : nullptr);
+  draw_view(surface, m, view_, owner_.complete(),
+            m.showcommands == 1 ? &owner_.commandList() : nullptr);
 }
 
 void ViewCanvas::Canvas4_Paint() {
   // Drawn, not scaled from a picture: crisp at every size and pixel ratio.
   const QSize content = owner_.contentSize();
-  const KeyRect r = fit_key(content.width(), content.height());
+  // The complete diagram's second ink gets a line of its own.
+  const CompleteDiagram* complete = owner_.complete();
+  const bool derivedLine = complete && complete->colourDerived;
+  const KeyRect r = fit_key(content.width(), content.height(),
+                            static_cast<int>(derivedLine ? kKeyDerivedHeight : kKeyHeight));
   QPainter painter(this);
   PainterSurface surface(painter);
-  draw_key(surface, r.x, r.y, r.width / kKeyWidth);
+  draw_key(surface, r.x, r.y, r.width / kKeyWidth, derivedLine);
 }
 
 }  // namespace tessarin

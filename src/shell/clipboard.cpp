@@ -17,14 +17,15 @@ QSize views_size(const Module1& m, const std::vector<int>& views) {
           static_cast<int>(m.canvasheight)};
 }
 
-void draw_views(QPainter& painter, const Module1& m, const std::vector<int>& views) {
+void draw_views(QPainter& painter, const Module1& m, const std::vector<int>& views,
+                const CompleteDiagram* complete) {
   for (std::size_t i = 0; i < views.size(); ++i) {
     painter.save();
     painter.translate(static_cast<double>(m.canvaswidth) * static_cast<double>(i), 0);
     {
       PainterSurface surface(painter);
       clearwin(surface, m);
-      display(surface, m, views[i]);
+      draw_view(surface, m, views[i], complete);
     }
     painter.restore();
   }
@@ -32,16 +33,18 @@ void draw_views(QPainter& painter, const Module1& m, const std::vector<int>& vie
 
 }  // namespace
 
-QImage views_picture(const Module1& m, const std::vector<int>& views) {
+QImage views_picture(const Module1& m, const std::vector<int>& views,
+                     const CompleteDiagram* complete) {
   QImage image(views_size(m, views), QImage::Format_RGB32);
   if (image.isNull()) return image;
   image.fill(Qt::white);
   QPainter painter(&image);
-  draw_views(painter, m, views);
+  draw_views(painter, m, views, complete);
   return image;
 }
 
-QByteArray views_svg(const Module1& m, const std::vector<int>& views) {
+QByteArray views_svg(const Module1& m, const std::vector<int>& views,
+                     const CompleteDiagram* complete) {
   QByteArray svg;
   QBuffer buffer(&svg);
   QSvgGenerator generator;
@@ -52,15 +55,16 @@ QByteArray views_svg(const Module1& m, const std::vector<int>& views) {
   generator.setTitle(QStringLiteral("Tessarin"));
   QPainter painter(&generator);
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-  draw_views(painter, m, views);
+  draw_views(painter, m, views, complete);
   painter.end();
   return svg;
 }
 
-QMimeData* views_mime_data(const Module1& m, const std::vector<int>& views) {
+QMimeData* views_mime_data(const Module1& m, const std::vector<int>& views,
+                           const CompleteDiagram* complete) {
   auto* data = new QMimeData;
-  data->setImageData(views_picture(m, views));
-  data->setData(QStringLiteral("image/svg+xml"), views_svg(m, views));
+  data->setImageData(views_picture(m, views, complete));
+  data->setData(QStringLiteral("image/svg+xml"), views_svg(m, views, complete));
   return data;
 }
 

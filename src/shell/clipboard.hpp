@@ -7,17 +7,21 @@
 #include <vector>
 
 #include "model/module1.hpp"
+#include "render/display.hpp"
 
 class QMimeData;
 
 namespace tessarin {
 
 // The views `views` of `m` side by side, each at `m`'s canvas size, as the
-// canvases draw them.
-QImage views_picture(const Module1& m, const std::vector<int>& views);
-QByteArray views_svg(const Module1& m, const std::vector<int>& views);
+// canvases draw them (with `complete`, the complete diagram).
+QImage views_picture(const Module1& m, const std::vector<int>& views,
+                     const CompleteDiagram* complete = nullptr);
+QByteArray views_svg(const Module1& m, const std::vector<int>& views,
+                     const CompleteDiagram* complete = nullptr);
 
 // Both, ready for the clipboard.
-QMimeData* views_mime_data(const Module1& m, const std::vector<int>& views);
+QMimeData* views_mime_data(const Module1& m, const std::vector<int>& views,
+                           const CompleteDiagram* complete = nullptr);
 
 }  // namespace tessarin

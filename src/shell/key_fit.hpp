@@ -18,13 +18,15 @@ struct KeyRect {
 
 // The largest rectangle of the key's proportions that fits half the main
 // window's width and height, centred in the bottom-left quadrant (in the
-// canvas's own coordinates). W and H are the main window's content size.
-constexpr KeyRect fit_key(int W, int H) {
+// canvas's own coordinates). W and H are the main window's content size;
+// `keyHeight` is the key's own height (taller with the complete diagram's
+// line about its second ink).
+constexpr KeyRect fit_key(int W, int H, int keyHeight = kKeyPictureHeight) {
   int keyW = W / 2;
-  int keyH = static_cast<int>(static_cast<double>(keyW * kKeyPictureHeight) / kKeyPictureWidth);
+  int keyH = static_cast<int>(static_cast<double>(keyW * keyHeight) / kKeyPictureWidth);
   if (keyH > static_cast<double>(H) / 2.0) {
     keyH = static_cast<int>(static_cast<double>(H) / 2.0);
-    keyW = static_cast<int>(static_cast<double>(keyH * kKeyPictureWidth) / kKeyPictureHeight);
+    keyW = static_cast<int>(static_cast<double>(keyH * kKeyPictureWidth) / keyHeight);
   }
   return {W / 4.0 - keyW / 2.0, H / 4.0 - keyH / 2.0, keyW, keyH};
 }

@@ -149,9 +149,12 @@ void Window1::updateMenuStates() {
       {"Windowsym", record_.sym == 1},
       {"Windowequ", record_.eqpos == 1},
       {"Windowname", showGroupName_},
+      {"Windowcomplete", completeMode_},
+      {"Windowcolour", colourDerived_},
   };
   for (const auto& [name, checked] : marks) item(QString::fromLatin1(name))->setChecked(checked);
   item(QStringLiteral("FileUndo"))->setEnabled(can_undo(record_));
+  item(QStringLiteral("Windowcolour"))->setEnabled(completeMode_);
 }
 
 void Window1::Event_Opening() {
@@ -281,6 +284,9 @@ void Window1::updateGroup() {
                              .arg(group_.number)
                        : QStringLiteral("Tessarin"));
   if (groupWindow_) groupWindow_->show_report(group_, record_, showGroupName_);
+  // The orbit follows the general position, which a change of the entries
+  // does not track: cheap enough to redo with every change.
+  if (completeMode_) complete_ = complete_diagram(record_, group_, colourDerived_);
   if (!changed) return;
   if (group_.undeclared.empty()) {
     warning_->hide();
@@ -323,6 +329,16 @@ void Window1::Windowgroup() {
   groupWindow_->show();
   groupWindow_->raise();
   groupWindow_->activateWindow();
+}
+
+void Window1::Windowcomplete() {
+  completeMode_ = !completeMode_;
+  refresh();
+}
+
+void Window1::Windowcolour() {
+  colourDerived_ = !colourDerived_;
+  refresh();
 }
 
 void Window1::Windowname() {
@@ -378,11 +394,13 @@ void Window1::FileNew() {
 }
 
 void Window1::FilePrint() {
-  printer(record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); });
+  printer(
+      record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); }, complete());
 }
 
 void Window1::FileSavePlot() {
-  saveplot(record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); });
+  saveplot(
+      record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); }, complete());
 }
 
 namespace {
@@ -449,7 +467,7 @@ void Window1::EditCopy() {
   const std::vector<int> views = viewMode_ == ViewMode::All
                                      ? std::vector<int>{1, 2, 3}
                                      : std::vector<int>{static_cast<int>(viewMode_)};
-  QGuiApplication::clipboard()->setMimeData(views_mime_data(record_, views));
+  QGuiApplication::clipboard()->setMimeData(views_mime_data(record_, views, complete()));
 }
 
 void Window1::FileQuit() { QApplication::exit(0); }

@@ -8,6 +8,7 @@
 
 #include "group/identify.hpp"
 #include "model/construction.hpp"
+#include "render/display.hpp"
 #include "shell/services.hpp"
 
 class QAction;
@@ -69,6 +70,9 @@ class Window1 : public QMainWindow {
   WindowGroup* groupWindow() const;
   // The group the construction generates, named once per change of it.
   const GroupReport& group() const { return group_; }
+  // What the views draw from in the complete-diagram mode, or nullptr when
+  // they draw the entries one by one.
+  const CompleteDiagram* complete() const { return completeMode_ ? &complete_ : nullptr; }
   // The notice of a step that generated a translation no centring declared,
   // or nullptr while there is none.
   QWidget* groupWarning() const;
@@ -105,6 +109,8 @@ class Window1 : public QMainWindow {
   void Windowloc();
   void Windowgroup();
   void Windowname();
+  void Windowcomplete();
+  void Windowcolour();
   void Windowpref();
 
   // The content area changed size.
@@ -143,6 +149,9 @@ class Window1 : public QMainWindow {
   std::string groupKey_;  // what the group was named from
   GroupReport group_;
   bool showGroupName_ = true;
+  bool completeMode_ = false;
+  bool colourDerived_ = true;
+  CompleteDiagram complete_;
   QWidget* warning_ = nullptr;
   QLabel* warningText_ = nullptr;
 };

@@ -182,11 +182,46 @@ TEST(ExportConstruction, SaveThenOpen) {
   EXPECT_EQ(r.status, 2);
 }
 
+// P m m m and I m m m draw alike entry by entry; the complete diagram shows
+// what the centring adds: n-glide traces at a quarter of the cell, in the
+// second ink, which the plain diagram draws in the first.
+TEST(ExportPictures, CompleteDiagramShowsWhatCentringAdds) {
+  QTemporaryDir tmp;
+  const auto ab = [&](const QString& name, QStringList args) {
+    const QString dir = tmp.filePath(name);
+    const Result r = run(QStringList{"--out", dir, "--scale", "1", "--no-step"} + args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return QImage(QDir(dir).filePath("ab.png")).convertToFormat(QImage::Format_RGB32);
+  };
+  const QStringList pmmm{"m10", "m20", "m30"}, immm{"L4", "m10", "m20", "m30"};
+  EXPECT_EQ(ab("p", pmmm), ab("i", immm));
+  const QImage p = ab("pc", QStringList{"--complete"} + pmmm);
+  const QImage i = ab("ic", QStringList{"--complete"} + immm);
+  const QImage plain = ab("icp", QStringList{"--complete", "--no-colour"} + immm);
+  ASSERT_EQ(i.size(), QSize(800, 600));
+  // The ab view draws x down the screen: x = 1/4 is the row 60 + 480 / 4.
+  const auto inks = [](const QImage& image, int row) {
+    int teal = 0, dark = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, row);
+      if (c == qRgb(0x00, 0x7a, 0x7a)) ++teal;
+      if (qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40) ++dark;
+    }
+    return std::pair{teal, dark};
+  };
+  EXPECT_EQ(inks(p, 180).first, 0);
+  EXPECT_GT(inks(i, 180).first, 100);
+  EXPECT_EQ(inks(plain, 180).first, 0);
+  EXPECT_GT(inks(plain, 180).second, 100);
+  // The typed mirror at x = 0 stays in the first ink.
+  EXPECT_GT(inks(i, 60).second, 300);
+}
+
 TEST(ExportHelp, ExplainsWithAnExample) {
   const Result r = run({"--help"});
   EXPECT_EQ(r.status, 0);
   for (const char* word : {"Usage", "--out", "--format", "--scale", "--font-offset", "--group",
-                           "--elements", "--open", "--save", "d-glide", "Example"})
+                           "--elements", "--open", "--save", "--complete", "d-glide", "Example"})
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
 }
 

@@ -109,7 +109,8 @@ class TestWindow1 : public QObject {
       if (a && a->isChecked()) checked << a->objectName();
     }
     checked.sort();
-    QCOMPARE(checked, (QStringList{"SymmetryOrthorhombic", "Windowname", "Windowsym", "window3"}));
+    QCOMPARE(checked, (QStringList{"SymmetryOrthorhombic", "Windowcolour", "Windowname",
+                                   "Windowsym", "window3"}));
     const Module1& m = state();
     QCOMPARE(m.canvaswidth, 400);
     QCOMPARE(m.canvasheight, 300);
@@ -517,6 +518,29 @@ class TestWindow1 : public QObject {
     trigger("EditCopy");
     QCOMPARE(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData()).size(),
              QSize(800, 600));
+  }
+
+  // The complete diagram: off by default; on, the views draw the group's
+  // elements, which follow every change; the colour switch is its own.
+  void completeDiagramMode() {
+    QVERIFY(!window->complete());
+    QVERIFY(!window->item("Windowcolour")->isEnabled());  // nothing to colour yet
+    for (const char* e : {"m10", "m20", "m30"}) QVERIFY(apply_entry(state(), e));
+    trigger("Windowcomplete");
+    QVERIFY(window->item("Windowcolour")->isEnabled());
+    QVERIFY(window->item("Windowcomplete")->isChecked());
+    const CompleteDiagram* complete = window->complete();
+    QVERIFY(complete && complete->elements.identified);
+    QVERIFY(complete->colourDerived);
+    const std::size_t primitive = complete->elements.planes.size();
+    trigger("SymmetryLatticecentering");
+    answer("RadioButton5");  // I
+    QVERIFY(window->complete()->elements.planes.size() > primitive);
+    trigger("Windowcolour");
+    QVERIFY(!window->complete()->colourDerived);
+    QVERIFY(!window->item("Windowcolour")->isChecked());
+    trigger("Windowcomplete");
+    QVERIFY(!window->complete());
   }
 
   void newAsksFirst() {
