@@ -36,7 +36,15 @@ Integer glide_direction(Integer normal, Integer glide) {
 
 PlaneCall plane_call(Integer axis, Integer glide, int view) {
   ViewAxes v{};
-  if (axis < 1 || axis > 3 || glide < 0 || glide > 3 || !view_axes(view, v)) return {};
+  if (axis < 1 || axis > 3 || glide < 0 || glide > kDiamondGlide || !view_axes(view, v)) return {};
+  // The d-glide moves a quarter along both axes in its plane, towards +: in
+  // the drawing as the diagonal corner, across it as the dash-dot trace whose
+  // arrows point along the line (its components in and out of the drawing
+  // have the same sign).
+  if (glide == kDiamondGlide)
+    return axis == v.along ? PlaneCall{PlaneRoutine::Par, kCornerDiagonal}
+                           : PlaneCall{axis == v.down ? PlaneRoutine::Horiz : PlaneRoutine::Vert,
+                                       kDiamondAhead};
   const Integer t = glide == 0 ? -1 : glide_direction(axis, glide);
   if (axis == v.along) {
     // Corner symbol: the arrow follows the translation on the screen.

@@ -13,12 +13,19 @@ namespace {
 // A plane recurs every half cell: at 1/4 and 3/4, or at 0, 1/2 and 1.
 std::vector<float> trace_fractions(float intersect) {
   if (intersect == 1.0f) return {0.25f, 0.75f};
+  // A d-glide plane at an eighth and its twin half a cell on.
+  if (intersect == 0.5f || intersect == 2.5f) return {0.125f, 0.625f};
+  if (intersect == 1.5f || intersect == 3.5f) return {0.375f, 0.875f};
   return {0.0f, 0.5f, 1.0f};
 }
 
 const char* height_label(float intersect) {
   if (intersect == 1.0f) return "1/4";
   if (intersect == 2.0f) return "1/2";
+  if (intersect == 0.5f) return "1/8";
+  if (intersect == 1.5f) return "3/8";
+  if (intersect == 2.5f) return "5/8";
+  if (intersect == 3.5f) return "7/8";
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/module1.hpp"
 #include "render/placement.hpp"
+#include "render/planes.hpp"
 
 namespace tessarin {
 
@@ -47,7 +48,12 @@ TEST(Placement, PlaneAndPointTables) {
       // Out of range: nothing in any view.
       {0, 0, {{}, {}, {}}},
       {4, 0, {{}, {}, {}}},
-      {2, 4, {{}, {}, {}}},
+      // The d-glide: the dash-dot trace with its arrows across the drawing,
+      // the diagonal corner in it.
+      {1, 4, {{PR::Horiz, kDiamondAhead}, {PR::Par, kCornerDiagonal}, {PR::Vert, kDiamondAhead}}},
+      {2, 4, {{PR::Vert, kDiamondAhead}, {PR::Horiz, kDiamondAhead}, {PR::Par, kCornerDiagonal}}},
+      {3, 4, {{PR::Par, kCornerDiagonal}, {PR::Vert, kDiamondAhead}, {PR::Horiz, kDiamondAhead}}},
+      {2, 5, {{}, {}, {}}},
       {1, -1, {{}, {}, {}}},
   };
   for (const PlaneRow& row : planes)

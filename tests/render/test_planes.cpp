@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "render/frame.hpp"
+#include "render/placement.hpp"
 #include "render/planes.hpp"
 #include "support.hpp"
 
@@ -232,6 +233,64 @@ TEST(PlaneSymbols, HiddenSymbolsDrawNothingAndKeepTheFont) {
   par(s, m, 1, 3);
   EXPECT_TRUE(s.log.empty());
   EXPECT_FLOAT_EQ(s.size, 14);
+}
+
+}  // namespace
+}  // namespace tessarin
+
+namespace tessarin {
+namespace {
+
+// A d-glide entry in each view: across the drawing its traces at the eighth
+// and the eighth half a cell on, with the pattern's arrows; in the drawing the
+// diagonal corner labelled with its height.
+TEST(DiamondGlideEntry, EachView) {
+  const Module1 m = test::screen_record();  // cell from 40 to 360 across, 30 to 270 down
+  struct Case {
+    const char* entry;
+    int view;
+    bool corner;        // drawn as the corner symbol
+    bool horizontal;    // else vertical traces
+    double at1, at2;    // the traces' screen coordinates
+    const char* label;  // the corner's height label
+  };
+  const Case cases[] = {
+      {"g134", 1, false, true, 30 + 240 / 8.0, 30 + 240 * 5 / 8.0, ""},  // x = 1/8 down the ab view
+      {"g134", 3, false, false, 40 + 320 / 8.0, 40 + 320 * 5 / 8.0, ""},  // across the ca view
+      {"g134", 2, true, false, 0, 0, "1/8"},
+      {"g244", 2, false, true, 30 + 240 * 3 / 8.0, 30 + 240 * 7 / 8.0, ""},
+      {"g364", 1, true, false, 0, 0, "7/8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.entry << " view " << c.view);
+    RecordingSurface s;
+    draw_entry(s, m, c.view, parse_entry(c.entry));
+    ASSERT_FALSE(s.log.empty());
+    if (c.corner) {
+      const auto texts = s.texts();
+      ASSERT_EQ(texts.size(), 1u);
+      EXPECT_EQ(texts.front().text, c.label);
+      continue;
+    }
+    // Every drawn piece lies on one of the two traces, and both are there.
+    int on1 = 0, on2 = 0;
+    for (const auto& p : s.log) {
+      if (p.op != test::Op::Line || p.colour != kNearBlack) continue;
+      const double a = c.horizontal ? p.b : p.a;
+      const double b = c.horizontal ? p.d : p.c;
+      if (std::abs(a - c.at1) < 1e-3 && std::abs(b - c.at1) < 1e-3) ++on1;
+      if (std::abs(a - c.at2) < 1e-3 && std::abs(b - c.at2) < 1e-3) ++on2;
+    }
+    EXPECT_GT(on1, 10);
+    EXPECT_GT(on2, 10);
+    // The arrowheads: short strokes that leave the trace's line.
+    int off = 0;
+    for (const auto& p : s.log)
+      if (p.op == test::Op::Line && p.colour == kNearBlack &&
+          (c.horizontal ? std::abs(p.b - p.d) > 1e-3 : std::abs(p.a - p.c) > 1e-3))
+        ++off;
+    EXPECT_GT(off, 4);
+  }
 }
 
 }  // namespace
