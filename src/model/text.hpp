@@ -14,6 +14,11 @@ namespace tessarin {
 // infinity (so callers can refuse it), one too small gives 0.
 double lenient_number(std::string_view text);
 
+// The length of the valid UTF-8 sequence at the start of `s` (not empty) and
+// its code point, or 0 when it is not one (overlong forms, surrogates and
+// values past U+10FFFF included).
+std::size_t utf8_sequence(std::string_view s, char32_t& code);
+
 // `s` without the blanks and tabs around it.
 std::string_view trimmed(std::string_view s);
 

@@ -11,6 +11,7 @@
 #include "render/frame.hpp"
 #include "render/inversion.hpp"
 #include "render/labels.hpp"
+#include "render/placement.hpp"
 #include "render/planes.hpp"
 #include "render/positions.hpp"
 
@@ -23,21 +24,6 @@ constexpr int kCell = 24;
 constexpr int kHalf = kCell / 2;
 
 int wrap(int v, int n) { return ((v % n) + n) % n; }
-
-// Which crystal axis (1 a, 2 b, 3 c) runs along the screen's horizontal and
-// vertical, and towards the viewer, in each view.
-struct ViewAxes {
-  int across, down, along;
-};
-
-bool view_axes(int view, ViewAxes& out) {
-  switch (view) {
-    case 1: out = {2, 1, 3}; return true;
-    case 2: out = {3, 2, 1}; return true;
-    case 3: out = {1, 3, 2}; return true;
-    default: return false;
-  }
-}
 
 int component(const GroupVector& v, int axis) { return v[static_cast<std::size_t>(axis - 1)]; }
 

@@ -8,21 +8,6 @@ namespace tessarin {
 
 namespace {
 
-// Which crystal axis (1 a, 2 b, 3 c) runs along the screen's horizontal and
-// vertical, and along the viewing direction, in each view.
-struct ViewAxes {
-  Integer across, down, along;
-};
-
-bool view_axes(int view, ViewAxes& out) {
-  switch (view) {
-    case 1: out = {2, 1, 3}; return true;
-    case 2: out = {3, 2, 1}; return true;
-    case 3: out = {1, 3, 2}; return true;
-    default: return false;
-  }
-}
-
 // The crystal axis of a glide translation: the first or second of the two
 // axes in the plane (in a, b, c order), or 0 for the diagonal glide.
 Integer glide_direction(Integer normal, Integer glide) {
@@ -33,6 +18,15 @@ Integer glide_direction(Integer normal, Integer glide) {
 }
 
 }  // namespace
+
+bool view_axes(int view, ViewAxes& out) {
+  switch (view) {
+    case 1: out = {2, 1, 3}; return true;
+    case 2: out = {3, 2, 1}; return true;
+    case 3: out = {1, 3, 2}; return true;
+    default: return false;
+  }
+}
 
 PlaneCall plane_call(Integer axis, Integer glide, int view) {
   ViewAxes v{};

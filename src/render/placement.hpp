@@ -8,6 +8,14 @@
 
 namespace tessarin {
 
+// Which crystal axis (1 a, 2 b, 3 c) runs along the screen's horizontal and
+// vertical, and along the viewing direction, in view 1 (ab), 2 (bc) or 3
+// (ca); false for any other view.
+struct ViewAxes {
+  int across, down, along;
+};
+bool view_axes(int view, ViewAxes& out);
+
 enum class PlaneRoutine { None, Horiz, Vert, Par };
 struct PlaneCall {
   PlaneRoutine routine = PlaneRoutine::None;
