@@ -128,7 +128,7 @@ TEST(Display, EntriesThatDrawLikeOthers) {
       {{"m30", "r3"}, {"m30"}, 1},
       {{"m30", "i0"}, {"m30"}, 1},
       {{"L4"}, {}, 1},
-      {{"m40", "g214", "r4000", "i5"}, {}, 1},
+      {{"m40", "g215", "r4000", "i5"}, {}, 1},  // g214 is the d-glide now
       {{"i0222"}, {"i0000"}, 1},  // a centre at 1/2 repeats like one at 0
       {{"m10", "g213", "r3110", "s2102", "i0111", "L5"}, {}, 0},
   };
