@@ -26,11 +26,7 @@ class TestEntryDialogs : public QObject {
 
   Module1& state() { return app->record; }
 
-  QStringList entries() {
-    QStringList out;
-    for (Integer i = 1; i <= state().nc; ++i) out << QString::fromStdString(state().comm[i]);
-    return out;
-  }
+  QStringList entries() const { return app->entries(); }
 
   template <class D>
   D* dialog() {

@@ -45,12 +45,7 @@ class TestWindow1 : public QObject {
 
   Module1& state() { return app->record; }
 
-  QStringList entries() {
-    QStringList out;
-    const Module1& m = state();
-    for (Integer i = 1; i <= m.nc; ++i) out << QString::fromStdString(m.comm[i]);
-    return out;
-  }
+  QStringList entries() const { return app->entries(); }
 
   void trigger(const char* name) {
     QAction* a = window->item(QString::fromLatin1(name));

@@ -25,6 +25,13 @@ struct App {
   std::unique_ptr<Window1> window =
       std::make_unique<Window1>(record, Services{prompts, dialogs, update});
 
+  // The command entries as they stand, in order.
+  QStringList entries() const {
+    QStringList out;
+    for (Integer i = 1; i <= record.nc; ++i) out << QString::fromStdString(record.comm[i]);
+    return out;
+  }
+
   // Runs start-up and leaves the intro open over the hidden main window.
   WindowIntro* openWithIntro() {
     window->Event_Opening();
