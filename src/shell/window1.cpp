@@ -20,6 +20,7 @@
 #include "entry/window_location.hpp"
 #include "group/quiz.hpp"
 #include "model/construction_file.hpp"
+#include "model/text.hpp"
 #include "output/printer.hpp"
 #include "output/saveplot.hpp"
 #include "platform/safe_write.hpp"
@@ -284,9 +285,17 @@ void Window1::updateGroup() {
                              .arg(group_.number)
                        : QStringLiteral("Tessarin"));
   if (groupWindow_) groupWindow_->show_report(group_, record_, showGroupName_);
-  // The orbit follows the general position, which a change of the entries
-  // does not track: cheap enough to redo with every change.
-  if (completeMode_) complete_ = complete_diagram(record_, group_, colourDerived_);
+  // The complete diagram follows the group, the general position (its orbit)
+  // and the colour switch; a resize or a preference leaves it as it is.
+  if (completeMode_) {
+    const std::string completeKey =
+        key + ' ' + shortest_text(record_.pos[1][1]) + ' ' + shortest_text(record_.pos[2][1]) +
+        ' ' + shortest_text(record_.pos[3][1]) + (colourDerived_ ? " colour" : " plain");
+    if (completeKey != completeKey_) {
+      completeKey_ = completeKey;
+      complete_ = complete_diagram(record_, group_, colourDerived_);
+    }
+  }
   if (!changed) return;
   if (group_.undeclared.empty()) {
     warning_->hide();

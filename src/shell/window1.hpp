@@ -146,7 +146,8 @@ class Window1 : public QMainWindow {
   QPointer<WindowLocation> location_;
   QPointer<WindowPreferences> preferences_;
   QPointer<WindowGroup> groupWindow_;
-  std::string groupKey_;  // what the group was named from
+  std::string groupKey_;     // what the group was named from
+  std::string completeKey_;  // what the complete diagram was drawn from
   GroupReport group_;
   bool showGroupName_ = true;
   bool completeMode_ = false;
