@@ -23,7 +23,7 @@ WindowGlide::WindowGlide(EntryChain& chain)
   RadioButton3 = buttons[2];
   if (!d_glide_allowed(is_monoclinic(m), m.prev)) return;
 
-  if (at_eighth(parse_entry(m.comm[m.nc]).intersect)) {
+  if (at_eighth(m.intersect)) {  // the plane dialog's answer, in the chain
     for (QRadioButton* b : buttons) b->hide();
     RadioButton4 = addChoice({"RadioButton4", "d", 80, 38}, 60);
     RadioButton4->setChecked(true);

@@ -17,15 +17,19 @@ void append_digit(Module1& m, Integer value) {
   m.comm[m.nc] += shortest_text(static_cast<long long>(value));
 }
 
-// Operations an entry accounts for, from its text alone.
-Integer operations_of(std::string_view entry) {
-  const ParsedEntry e = parse_entry(entry);
-  if (!e.complete) return 0;
-  return e.kind == ParsedEntry::Kind::Centring ? centring_operation_count(e.cent) : 1;
+const Step& step_at(const Module1& m, Integer i) { return m.steps[static_cast<std::size_t>(i)]; }
+
+// Operations a complete step accounts for; an open one has added none.
+Integer operations_at(const Module1& m, Integer i) {
+  const Step& s = step_at(m, i);
+  return s.complete ? operations_of(s) : 0;
 }
 
-bool is_centring(std::string_view entry) {
-  return parse_entry(entry).element == Element::Centering;
+bool is_centring(const Step& s) { return s.complete && s.element == Element::Centering; }
+
+// The complete steps before the open one, if any.
+Integer complete_count(const Module1& m) {
+  return m.nc > 0 && !step_at(m, m.nc).complete ? m.nc - 1 : m.nc;
 }
 
 // A d-glide is entered only in an F- or I-centred cell and always after its
@@ -34,7 +38,7 @@ bool is_centring(std::string_view entry) {
 // replayed in order.
 std::optional<std::string> centring_locked(const Module1& m, Integer before) {
   for (Integer i = 1; i < before; ++i) {
-    const ParsedEntry e = parse_entry(m.comm[i]);
+    const Step& e = step_at(m, i);
     if (e.complete && e.element == Element::Glide && e.glide == kDiamondGlide)
       return std::string(
           "The centring cannot change while the diagram has a d-glide, which needs the F or I "
@@ -67,9 +71,8 @@ void load(Module1& m, const ParsedEntry& e) {
   }
 }
 
-// Loads the element fields from a complete entry and appends its operations.
-bool append_operations_of(Module1& m, std::string_view entry) {
-  const ParsedEntry e = parse_entry(entry);
+// Loads the element fields from a complete step and appends its operations.
+bool append_operations_of(Module1& m, const Step& e) {
   load(m, e);
   switch (e.kind) {
     case ParsedEntry::Kind::Plane: return append_plane_operation(m);
@@ -85,7 +88,7 @@ bool rebuild_operations(Module1& m, Integer last) {
   Module1 scratch = m;
   clear(scratch);  // operations back to the identity alone; the strings stay
   for (Integer i = 1; i <= last; ++i)
-    if (!append_operations_of(scratch, scratch.comm[i])) return false;
+    if (!append_operations_of(scratch, step_at(m, i))) return false;
   std::memcpy(m.fs, scratch.fs, sizeof m.fs);
   std::memcpy(m.ts, scratch.ts, sizeof m.ts);
   m.nsym = scratch.nsym;
@@ -94,9 +97,10 @@ bool rebuild_operations(Module1& m, Integer last) {
 
 // Applies the complete last entry of `trial` (the chain's final step).
 Outcome apply_last_entry(Module1& trial) {
-  const std::string entry = trial.comm[trial.nc];
-  const ParsedEntry e = parse_entry(entry);
-  const Integer needed = trial.nsym + operations_of(entry);
+  // Read once, here: everything above the model reads the step.
+  const Step e = make_step(trial.comm[trial.nc]);
+  trial.steps[static_cast<std::size_t>(trial.nc)] = e;
+  const Integer needed = trial.nsym + operations_of(e);
   load(trial, e);
   bool ok = false;
   switch (e.kind) {
@@ -113,14 +117,18 @@ Outcome apply_centring(Module1& trial) {
   if (auto locked = centring_locked(trial, trial.nc)) return Outcome::refused(*locked);
   bool removed = false;
   for (Integer i = 1; i <= trial.nc - 1; ++i) {
-    if (is_centring(trial.comm[i])) {
-      for (Integer k = i; k < trial.nc; ++k) trial.comm[k] = trial.comm[k + 1];
+    if (is_centring(step_at(trial, i))) {
+      for (Integer k = i; k < trial.nc; ++k) {
+        trial.comm[k] = trial.comm[k + 1];
+        trial.steps[static_cast<std::size_t>(k)] = trial.steps[static_cast<std::size_t>(k + 1)];
+      }
       --trial.nc;
       removed = true;
     }
   }
   append_digit(trial, trial.cent);
   if (!removed) return apply_last_entry(trial);
+  trial.steps[static_cast<std::size_t>(trial.nc)] = make_step(trial.comm[trial.nc]);
 
   if (!rebuild_operations(trial, trial.nc - 1)) return Outcome::refused(kTooManyOperations);
   if (trial.nsym + centring_operation_count(trial.cent) > kMaxOperations)
@@ -128,11 +136,15 @@ Outcome apply_centring(Module1& trial) {
   if (!append_lattice_operations(trial)) return Outcome::refused(kTooManyOperations);
   trial.np = 1;
   if (!make_equiv(trial)) return Outcome::refused(kTooManyPositions);
+  trial.regenerated = trial.nc;
   return Outcome::success();
 }
 
 Outcome commit(Module1& m, Module1& trial, Outcome outcome) {
-  if (outcome) m = std::move(trial);
+  if (outcome) {
+    m = std::move(trial);
+    ++m.revision;
+  }
   return outcome;
 }
 
@@ -166,7 +178,7 @@ Outcome begin_entry(Module1& m, Element e) {
   Integer operations = m.nsym + 1;
   if (e == Element::Centering)
     for (Integer i = 1; i <= m.nc; ++i)
-      if (is_centring(m.comm[i])) operations -= operations_of(m.comm[i]);
+      if (is_centring(step_at(m, i))) operations -= operations_at(m, i);
   if (operations > kMaxOperations) return Outcome::refused(kTooManyOperations);
   if (m.np > kMaxPositionsBeforeDoubling) return Outcome::refused(kTooManyPositions);
   if (e == Element::Centering)
@@ -175,6 +187,8 @@ Outcome begin_entry(Module1& m, Element e) {
   static const char* const requests[] = {"Mirror", "Glide", "Rotation", "Screw", "", "Centering"};
   if (e != Element::Inversion) m.req = requests[static_cast<std::size_t>(e)];
   ++m.nc;
+  ++m.revision;
+  m.steps[static_cast<std::size_t>(m.nc)] = Step{};
   // An inversion centre has no axis to ask for: its axis digit is always 0.
   m.comm[m.nc] = std::string(1, entry_kind(e).letter) + (e == Element::Inversion ? "0" : "");
   m.mirror = e == Element::Mirror ? 1 : 0;
@@ -193,6 +207,7 @@ Outcome begin_entry(Module1& m, Element e) {
 void answer_axis(Module1& m, Integer axis) {
   m.axis = axis;
   append_digit(m, axis);
+  ++m.revision;
 }
 
 Outcome answer_plane(Module1& m, Integer position) {
@@ -228,7 +243,10 @@ Outcome answer_centring(Module1& m, Integer cent) {
 }
 
 void abandon_entry(Module1& m) {
-  if (m.nc > 0 && !entry_complete(m.comm[m.nc])) --m.nc;
+  if (m.nc > 0 && !step_at(m, m.nc).complete) {
+    --m.nc;
+    ++m.revision;
+  }
 }
 
 Outcome apply_entry(Module1& m, std::string_view entry) {
@@ -260,9 +278,10 @@ bool can_undo(const Module1& m) { return m.nc > 0; }
 
 Outcome undo(Module1& m) {
   if (m.nc <= 0) return Outcome::success();
-  const std::string last = m.comm[m.nc];
-  if (!entry_complete(last)) {  // an unfinished entry added no operation
+  const Step& last = step_at(m, m.nc);
+  if (!last.complete) {  // an unfinished entry added no operation
     --m.nc;
+    ++m.revision;
     return Outcome::success();
   }
   Module1 trial = m;
@@ -274,6 +293,7 @@ Outcome undo(Module1& m) {
   --trial.nc;
   trial.np = 1;
   if (!make_equiv(trial)) return Outcome::refused(kTooManyPositions);
+  trial.regenerated = trial.nc;
   return commit(m, trial, Outcome::success());
 }
 
@@ -303,6 +323,7 @@ Outcome set_general_position(Module1& m, double x, double y, double z) {
   trial.pos[4][1] = 1.0f;
   trial.np = 1;
   if (!make_equiv(trial)) return Outcome::refused(kTooManyPositions);
+  trial.regenerated = complete_count(trial);
   return commit(m, trial, Outcome::success());
 }
 

@@ -238,36 +238,18 @@ std::string compose(const Module1& m, const std::vector<std::string>& entries,
   return out;
 }
 
-bool same_positions(const Module1& a, const Module1& b) {
-  if (a.np != b.np) return false;
-  for (Integer j = 1; j <= a.np; ++j)
-    for (int k = 1; k <= 4; ++k)
-      if (a.pos[k][j] != b.pos[k][j]) return false;
-  return true;
-}
-
 }  // namespace
 
 std::string write_construction(const Module1& m) {
   std::vector<std::string> entries;
-  for (Integer i = 1; i <= m.nc; ++i)
-    if (entry_complete(m.comm[i])) entries.push_back(m.comm[i]);
+  for (const NumberedStep& s : complete_steps(m)) entries.push_back(m.comm[s.number]);
   // The positions are the general position's images as the steps produced
-  // them: regenerated from scratch by the last Undo, replaced centring or move
-  // of the general position, then extended by each later element. Their
-  // order and the copies just outside the cell depend on where that happened,
-  // so the position line goes where replaying the file gives the same list:
-  // first when the diagram was built straight through, else after the entries
-  // that preceded the regeneration (after the first entry it would be the same
-  // as first).
-  std::vector<std::size_t> places{0};
-  for (std::size_t k = entries.size(); k >= 2; --k) places.push_back(k);
-  for (const std::size_t k : places) {
-    std::string text = compose(m, entries, k);
-    Module1 check = m;
-    if (read_construction(text, check) && same_positions(check, m)) return text;
-  }
-  return compose(m, entries, 0);  // not reached for a record the commands built
+  // them: regenerated from the general position alone by the last Undo,
+  // replaced centring or move of the general position, then extended by each
+  // later step. Their order and the copies just outside the cell depend on
+  // where that happened, so the position line goes there.
+  const auto at = static_cast<std::size_t>(std::clamp<Integer>(m.regenerated, 0, static_cast<Integer>(entries.size())));
+  return compose(m, entries, at);
 }
 
 LoadResult read_construction(std::string_view text, Module1& m) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/module1.hpp"
+#include "model/types.hpp"
 
 namespace tessarin {
 

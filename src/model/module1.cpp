@@ -16,6 +16,8 @@ void clear(Module1& m) {
   m.np = 1;
   m.nsym = 1;
   m.nc = 0;
+  m.regenerated = 0;
+  ++m.revision;
   m.mirror = 0;
   m.glide = 0;
   m.axis = 0;

@@ -5,17 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "model/step.hpp"
+#include "model/types.hpp"
+
 namespace tessarin {
-
-using Integer = std::int64_t;  // every integer field of the record is 64-bit signed
-
-// Capacities of the fixed-size lists.
-inline constexpr Integer kMaxEntries = 25;
-inline constexpr Integer kMaxOperations = 20;
-inline constexpr Integer kPositionSlots = 129;
-// Generation doubles the list before removing duplicates, so at most this
-// many positions may be present before an operation is applied.
-inline constexpr Integer kMaxPositionsBeforeDoubling = kPositionSlots / 2;
 
 // Every array keeps index 0 unused so that the 1-based index arithmetic of the
 // algorithms reads the same in code.
@@ -23,6 +16,16 @@ struct Module1 {
   // Diagram content.
   std::array<std::string, kMaxEntries + 1> comm{};
   Integer nc = 0;
+  // steps[i] is comm[i] read, set when the entry is applied; an entry whose
+  // dialog chain is still open has a step that is not `complete`.
+  std::array<Step, kMaxEntries + 1> steps{};
+  // Counts every change of the construction (steps, operations, positions,
+  // lattice system), so that what is worked out from it can be kept until
+  // it changes.
+  std::uint64_t revision = 0;
+  // How many complete steps preceded the last regeneration of the positions
+  // from the general position alone; the later steps extended that list.
+  Integer regenerated = 0;
   float fs[4][4][kMaxOperations + 1] = {};  // fs[l][k][i]: input l -> output k
   float ts[5][kMaxOperations + 1] = {};     // ts[k][i]; k = 4 is the handedness
   Integer nsym = 1;

@@ -25,14 +25,15 @@ void display(DrawingSurface& s, const Module1& m, int view, CommandListSink* sin
   }
   s.setPenSize(p);
 
-  // Parsed into locals: a repaint in the middle of a dialog chain must not
-  // change the element that chain is building. Nor may it draw that element:
-  // its entry is still short of answers, and nothing of it is confirmed. The
+  // The typed steps, never the record's element fields: a repaint in the
+  // middle of a dialog chain must not change the element that chain is
+  // building. Nor may it draw that element: its entry is still short of
+  // answers, and nothing of it is confirmed. The
   // command list still shows every entry as stored.
   const Integer count = std::clamp<Integer>(m.nc, 0, kMaxEntries);
   for (Integer i = 1; i <= count; ++i) {
     if (listing) sink->addRow(m.comm[i]);
-    const ParsedEntry e = parse_entry(m.comm[i]);
+    const Step& e = m.steps[static_cast<std::size_t>(i)];
     if (e.complete) draw_entry(s, m, view, e);
   }
 

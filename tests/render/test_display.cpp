@@ -20,7 +20,12 @@ using test::RecordingSurface;
 Module1 with_entries(const std::vector<std::string>& entries) {
   Module1 m = test::screen_record();
   m.nc = static_cast<Integer>(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) m.comm[i + 1] = entries[i];
+  // Entries and their steps alone, without operations: only the drawing
+  // of each entry is under test.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    m.comm[i + 1] = entries[i];
+    m.steps[i + 1] = make_step(entries[i]);
+  }
   return m;
 }
 
