@@ -304,7 +304,7 @@ int main(int argc, char* argv[]) {
     std::optional<tessarin::CompleteDiagram> complete;
     if (o.complete) {
       complete = tessarin::complete_diagram(m, tessarin::identify_group(m), o.colourDerived);
-      if (!complete->elements.identified)
+      if (!complete->elements.exact)
         return fail("--complete: this construction's group cannot be named exactly");
     }
     if (auto error = stage_pictures(*pictures, m, o, *o.out, complete ? &*complete : nullptr))
@@ -316,7 +316,7 @@ int main(int argc, char* argv[]) {
     if (o.group) text += tessarin::group_text(report);
     if (o.elements) {
       const tessarin::GroupElements elements = tessarin::group_elements(m, report);
-      if (!elements.identified) return fail("--elements: " + report.problem);
+      if (!elements.exact) return fail("--elements: " + report.problem);
       text += tessarin::elements_text(elements);
     }
   }

@@ -12,15 +12,15 @@
 
 #include "group/symbols.hpp"
 #include "group/symop.hpp"
-#include "model/entry.hpp"
+#include "model/step.hpp"
 
 namespace tessarin {
 
 namespace {
 
 using group::kDen;
-using group::Rot;
-using group::SymOp;
+using group::Op;
+using group::Rotation;
 using group::Vec;
 using group::wrap;
 
@@ -37,94 +37,80 @@ struct Found {
 using PlaneKey = std::tuple<int, int, Vec>;  // normal (1-based), location, glide
 using AxisKey = std::tuple<int, Vec, bool>;  // direction (1-based), point, screw
 
-std::optional<Vec> diagonal(const Rot& r) {
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      if (i != j && r[i][j] != 0) return std::nullopt;
-  return Vec{r[0][0], r[1][1], r[2][2]};
-}
-
-// The element of the operation (r, t), with t taken as it is, not modulo the
-// lattice: a reflection through x = d translates by 2d, so each flipped
-// coordinate of the element is half of t's. Nothing for the identity;
-// `inexact` is set when a half falls between 24ths or an axis's translation
-// along itself is no screw (neither happens in the groups named here).
-std::optional<Found> element_of(const Rot& r, const Vec& t, bool& inexact) {
-  const std::optional<Vec> d = diagonal(r);
-  if (!d) {
-    inexact = true;
+// The element of the operation `op`, its translation taken as it is, not
+// modulo the lattice: a reflection through x = d translates by 2d, so each
+// flipped coordinate of the element is half of the translation's. Nothing
+// for the identity; `why` is set when the element does not fit the cell as
+// built: a rotation part off the axes, a half that falls between 24ths, or an
+// axis whose translation along itself is no screw (none happens in the
+// groups the Tables name in the cell as built).
+std::optional<Found> element_at(const Op& op, std::string& why) {
+  const Rotation r = group::classify(op.rot);
+  const auto fail = [&why, &op](const std::string& what) {
+    why = "the operation " + group::triplet(Op(op).wrap()) + " " + what;
     return std::nullopt;
-  }
-  const int minus = ((*d)[0] < 0) + ((*d)[1] < 0) + ((*d)[2] < 0);
-  if (minus == 0) return std::nullopt;
+  };
+  if (r.kind == Rotation::Kind::Other)
+    return fail("has no plane, axis or centre along the cell edges");
+  if (r.kind == Rotation::Kind::Identity) return std::nullopt;
+  const Vec& t = op.tran;
   Found f;
   for (int i = 0; i < 3; ++i) {
-    if ((*d)[i] > 0) continue;
-    if (t[i] % 2 != 0) inexact = true;
+    if (!r.flips(i)) continue;
+    if (t[i] % 2 != 0) return fail("has its element between the 48ths of the cell edges");
     f.point[i] = wrap(t[i] / 2);
   }
-  if (minus == 3) {
-    f.kind = Found::Kind::Centre;
-  } else if (minus == 2) {
-    f.kind = Found::Kind::Axis;
-    while ((*d)[f.axis] < 0) ++f.axis;
-    const int along = wrap(t[f.axis]);
-    if (along != 0 && along != kDen / 2) inexact = true;
-    f.screw = along != 0;
-  } else {
-    f.kind = Found::Kind::Plane;
-    while ((*d)[f.axis] > 0) ++f.axis;
-    f.glide = wrap(t);
-    f.glide[f.axis] = 0;
+  switch (r.kind) {
+    case Rotation::Kind::Inversion: f.kind = Found::Kind::Centre; break;
+    case Rotation::Kind::TwoFold: {
+      f.kind = Found::Kind::Axis;
+      f.axis = r.axis;
+      const int along = wrap(t[r.axis]);
+      if (along != 0 && along != kDen / 2)
+        return fail("is a two-fold axis that moves " + group::fraction(along, kDen) +
+                    " along itself, neither a rotation nor a 2₁ screw axis of the cell as built");
+      f.screw = along != 0;
+      break;
+    }
+    default:
+      f.kind = Found::Kind::Plane;
+      f.axis = r.axis;
+      f.glide = wrap(t);
+      f.glide[r.axis] = 0;
+      break;
   }
   return f;
 }
 
-// The element an entry made, where it put it (not modulo the lattice), from
-// the entry's own characters as the diagram draws it.
-std::optional<Found> typed_element(const ParsedEntry& e) {
-  if (!e.complete || !e.element || e.kind == ParsedEntry::Kind::Centring) return std::nullopt;
-  // Quarters may be halves of a quarter (a d-glide plane at ⅛): 24ths hold both.
-  const auto at = [](float quarters) {
-    return wrap(static_cast<int>(std::lround(static_cast<double>(quarters) * (kDen / 4))));
-  };
+// The element a step made, where it put it (not modulo the lattice), from
+// the step's place and glide.
+std::optional<Found> typed_element(const Step& s) {
+  if (!s.element || s.kind == ParsedEntry::Kind::Centring) return std::nullopt;
   Found f;
-  if (*e.element == Element::Inversion) {
+  if (*s.element == Element::Inversion) {
     f.kind = Found::Kind::Centre;
-    f.point = {at(e.x), at(e.y), at(e.z)};
+    f.point = wrap(s.point);
     return f;
   }
-  if (e.axis < 1 || e.axis > 3) return std::nullopt;
-  f.axis = static_cast<int>(e.axis) - 1;
-  if (e.kind == ParsedEntry::Kind::Plane) {
+  if (s.axis < 1 || s.axis > 3) return std::nullopt;
+  f.axis = static_cast<int>(s.axis) - 1;
+  if (s.kind == ParsedEntry::Kind::Plane) {
     f.kind = Found::Kind::Plane;
-    f.point[f.axis] = at(e.intersect);
-    // The glide digit names the in-plane axes in order: 1 the first, 2 the
-    // second, 3 both.
-    const int first = f.axis == 0 ? 1 : 0, second = f.axis == 2 ? 1 : 2;
-    if (e.glide == 1 || e.glide == 3) f.glide[first] = kDen / 2;
-    if (e.glide == 2 || e.glide == 3) f.glide[second] = kDen / 2;
-    if (e.glide == kDiamondGlide) f.glide[first] = f.glide[second] = kDen / 4;
+    f.point[f.axis] = wrap(s.point[f.axis]);
+    f.glide = s.glide24;
     return f;
   }
   f.kind = Found::Kind::Axis;
-  f.point = {at(e.x), at(e.y), at(e.z)};
+  f.point = wrap(s.point);
   f.point[f.axis] = 0;
-  f.screw = e.screw == 1;
+  f.screw = s.screw == 1;
   return f;
-}
-
-// The Tables' priority among the glides of one plane.
-int rank(char letter) {
-  static const std::string order = "meabcndg";
-  const std::size_t i = order.find(letter);
-  return i == std::string::npos ? static_cast<int>(order.size()) : static_cast<int>(i);
 }
 
 std::vector<PlaneGlide> glides_of(int normal, const std::set<Vec>& vectors,
                                   const std::set<PlaneKey>& typed, int location) {
-  SymOp reflection;
-  reflection.rot[normal - 1][normal - 1] = -1;
+  Op reflection = Op::identity();
+  reflection.rot[normal - 1][normal - 1] = -kDen;
   std::vector<PlaneGlide> out;
   std::set<int> axial;  // directions of the glides of half an edge along one axis
   for (const Vec& v : vectors) {
@@ -142,7 +128,7 @@ std::vector<PlaneGlide> glides_of(int normal, const std::set<Vec>& vectors,
     for (PlaneGlide& g : out)
       if (axial.count(g.letter)) g.letter = 'e';
   std::stable_sort(out.begin(), out.end(), [](const PlaneGlide& a, const PlaneGlide& b) {
-    return rank(a.letter) < rank(b.letter);
+    return glide_rank(a.letter) < glide_rank(b.letter);
   });
   return out;
 }
@@ -180,13 +166,16 @@ bool PlaneElement::typed() const {
 
 GroupElements group_elements(const Module1& m, const GroupReport& report) {
   GroupElements out;
-  if (!report.identified()) return out;
+  if (!report.identified()) {
+    out.problem = report.problem;
+    return out;
+  }
 
   std::set<PlaneKey> typedPlanes;
   std::set<AxisKey> typedAxes;
   std::set<Vec> typedCentres;
-  for (Integer i = 1; i <= m.nc && i <= kMaxEntries; ++i) {
-    const std::optional<Found> f = typed_element(parse_entry(m.comm[static_cast<std::size_t>(i)]));
+  for (const NumberedStep& n : complete_steps(m)) {
+    const std::optional<Found> f = typed_element(*n.step);
     if (!f) continue;
     switch (f->kind) {
       case Found::Kind::Plane:
@@ -203,14 +192,15 @@ GroupElements group_elements(const Module1& m, const GroupReport& report) {
   std::map<std::pair<int, int>, std::set<Vec>> planes;  // (normal, location) -> glides
   std::set<AxisKey> axes;
   std::set<Vec> centres;
-  bool inexact = false;
   for (const GroupOperation& op : report.operations)
     for (const GroupVector& c : report.centring) {
       const Vec t = wrap(group::add(op.translation, c));
       for (int k = 0; k < 8; ++k) {
-        const Vec moved{t[0] + (k & 1) * kDen, t[1] + (k >> 1 & 1) * kDen,
-                        t[2] + (k >> 2 & 1) * kDen};
-        const std::optional<Found> f = element_of(op.rotation, moved, inexact);
+        const Op moved{
+            op.rotation,
+            {t[0] + (k & 1) * kDen, t[1] + (k >> 1 & 1) * kDen, t[2] + (k >> 2 & 1) * kDen}};
+        const std::optional<Found> f = element_at(moved, out.problem);
+        if (!out.problem.empty()) return out;
         if (!f) continue;
         switch (f->kind) {
           case Found::Kind::Plane: planes[{f->axis + 1, f->point[f->axis]}].insert(f->glide); break;
@@ -219,9 +209,8 @@ GroupElements group_elements(const Module1& m, const GroupReport& report) {
         }
       }
     }
-  if (inexact) return out;
 
-  out.identified = true;
+  out.exact = true;
   for (const auto& [where, vectors] : planes)
     out.planes.push_back(
         {where.first, where.second, glides_of(where.first, vectors, typedPlanes, where.second)});
@@ -233,18 +222,16 @@ GroupElements group_elements(const Module1& m, const GroupReport& report) {
 
 std::vector<OrbitPoint> group_orbit(const GroupReport& report, double x, double y, double z) {
   std::vector<OrbitPoint> out;
-  const double p[3] = {x, y, z};
   // As the Tables list the coordinates: every operation's image, then the
   // same again plus each centring vector.
   for (const GroupVector& c : report.centring)
     for (const GroupOperation& op : report.operations) {
-      double q[3];
-      for (int i = 0; i < 3; ++i) {
-        double v = static_cast<double>(op.translation[i] + c[i]) / kDen;
-        for (int j = 0; j < 3; ++j) v += op.rotation[i][j] * p[j];
-        q[i] = reduced(v);
-      }
-      const OrbitPoint point{q[0], q[1], q[2], group::det(op.rotation) > 0 ? 1 : -1};
+      GroupOperation translated;
+      translated.rotation = op.rotation;
+      translated.translation = group::add(op.translation, c);
+      const std::array<double, 3> q = apply(translated, {x, y, z});
+      const OrbitPoint point{reduced(q[0]), reduced(q[1]), reduced(q[2]),
+                             group::op_of(op).det_rot() > 0 ? 1 : -1};
       if (std::none_of(out.begin(), out.end(),
                        [&point](const OrbitPoint& o) { return same_position(o, point); }))
         out.push_back(point);

@@ -25,8 +25,8 @@ struct PlaneGlide {
 };
 
 // A plane normal to axis `normal` (1 a, 2 b, 3 c) at `location` 24ths of that
-// edge, in [0, 24), with every glide the group has on it, in the order m, e,
-// a, b, c, n, d (the Tables' priority: the first is the one drawn).
+// edge, in [0, 24), with every glide the group has on it, in the order of
+// glide_rank (the first is the one drawn).
 struct PlaneElement {
   int normal = 1;
   int location = 0;
@@ -51,7 +51,11 @@ struct CentreElement {
 };
 
 struct GroupElements {
-  bool identified = false;  // false: the operations are not exact (see GroupReport::problem)
+  // Whether the elements are listed exactly; when not, nothing is listed and
+  // `problem` says why (the group has no name, or one of its elements does
+  // not fit the cell as built).
+  bool exact = false;
+  std::string problem;
   std::vector<PlaneElement> planes;    // sorted by normal, then location
   std::vector<AxisElement> axes;       // sorted by direction, then point, rotation before screw
   std::vector<CentreElement> centres;  // sorted by point

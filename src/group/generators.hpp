@@ -14,7 +14,7 @@
 namespace tessarin::group {
 
 struct Generator {
-  SymOp op;
+  Op op = Op::identity();
   int step = 0;  // the 1-based entry that added the operation; 0 if unknown
 };
 
@@ -25,8 +25,8 @@ struct Generators {
 };
 
 // Operations 2..nsym of the record in exact form, each attributed to the
-// complete entry that added it (one operation per entry, two for an F
-// centring, in list order).
+// complete step that added it (as many as the step's operations_of, in list
+// order).
 Generators read_generators(const Module1& m);
 
 GroupReport identify_generators(const Generators& g);

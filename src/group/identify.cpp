@@ -5,13 +5,15 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "group/generators.hpp"
 #include "group/symbols.hpp"
+#include "group/symop.hpp"
 #include "group/tables.hpp"
-#include "model/entry.hpp"
+#include "model/step.hpp"
 
 namespace tessarin {
 
@@ -20,19 +22,6 @@ namespace group {
 namespace {
 
 // --- Reading the record ---------------------------------------------------
-
-const Vec kHalfA{12, 0, 0}, kHalfB{0, 12, 0}, kHalfC{0, 0, 12};
-
-std::vector<Vec> centring_vectors(Integer cent) {
-  switch (cent) {
-    case 1: return {{0, 12, 12}};
-    case 2: return {{12, 0, 12}};
-    case 3: return {{12, 12, 0}};
-    case 4: return {{12, 12, 12}};
-    case 5: return {{0, 12, 12}, {12, 0, 12}, {12, 12, 0}};
-    default: return {};
-  }
-}
 
 // A value of the record as an exact integer, or nothing. A single-precision
 // value times 24 is exact in double precision, so nothing is rounded.
@@ -51,25 +40,35 @@ std::string slot_name(const Module1& m, Integer slot, int step) {
 
 // A cell given by its basis vectors in the built cell's: the columns of P,
 // held as kP * P so that quarters stay whole. Q = P^-1 has whole entries
-// (every cell used is a sub-cell), so coordinates convert as x' = Q x.
+// (every cell used is a sub-cell), so coordinates convert as x' = Q x. These
+// are plain integer matrices, not rotation parts in gemmi's 24ths.
 constexpr int kP = 4;
 
+using Matrix = std::array<std::array<int, 3>, 3>;
+constexpr Matrix kUnit{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
 struct Cell {
-  Rot p = {{{kP, 0, 0}, {0, kP, 0}, {0, 0, kP}}};
-  Rot q = identity_rot();
-  bool built() const { return q == identity_rot(); }
+  Matrix p = {{{kP, 0, 0}, {0, kP, 0}, {0, 0, kP}}};
+  Matrix q = kUnit;
+  bool built() const { return q == kUnit; }
 };
 
-Rot multiply(const Rot& a, const Rot& b) {
-  Rot r{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k) r[i][j] += a[i][k] * b[k][j];
+Matrix multiply(const Matrix& a, const Matrix& b) {
+  Matrix r{};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = 0; j < 3; ++j)
+      for (std::size_t k = 0; k < 3; ++k) r[i][j] += a[i][k] * b[k][j];
   return r;
 }
 
+Vec times(const Matrix& a, const Vec& v) {
+  Vec out{};
+  for (std::size_t i = 0; i < 3; ++i) out[i] = a[i][0] * v[0] + a[i][1] * v[1] + a[i][2] * v[2];
+  return out;
+}
+
 // The cell c followed by the step with basis kP * P = p and inverse q.
-Cell then(Cell c, const Rot& p, const Rot& q) {
+Cell then(Cell c, const Matrix& p, const Matrix& q) {
   c.p = multiply(c.p, p);
   for (auto& row : c.p)
     for (int& e : row) e /= kP;  // whole: no cell used here needs eighths
@@ -79,7 +78,7 @@ Cell then(Cell c, const Rot& p, const Rot& q) {
 
 // Halves edge i.
 Cell halved(const Cell& c, int i) {
-  Rot p = Cell{}.p, q = identity_rot();
+  Matrix p = Cell{}.p, q = kUnit;
   p[i][i] = kP / 2;
   q[i][i] = 2;
   return then(c, p, q);
@@ -87,7 +86,7 @@ Cell halved(const Cell& c, int i) {
 
 // Replaces edge n by the vector halfway along edges o and n.
 Cell sheared(const Cell& c, int o, int n) {
-  Rot p = Cell{}.p, q = identity_rot();
+  Matrix p = Cell{}.p, q = kUnit;
   p[o][n] = kP / 2;
   p[n][n] = kP / 2;
   q[o][n] = -1;
@@ -95,31 +94,33 @@ Cell sheared(const Cell& c, int o, int n) {
   return then(c, p, q);
 }
 
-std::optional<SymOp> to_cell(const SymOp& op, const Cell& c) {
-  Rot r = multiply(multiply(c.q, op.rot), c.p);
-  SymOp out;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      if (r[i][j] % kP != 0) return std::nullopt;
-      out.rot[i][j] = r[i][j] / kP;
+// a R b for a rotation part R (24ths) between cell matrices, kP times too
+// large: nothing unless it is a rotation part again.
+std::optional<Op::Rot> conjugated(const Matrix& a, const Op::Rot& r, const Matrix& b) {
+  Op::Rot out = multiply(multiply(a, r), b);
+  for (auto& row : out)
+    for (int& e : row) {
+      if (e % (kP * kDen) != 0) return std::nullopt;
+      e /= kP;
     }
-  out.tran = wrap(times(c.q, op.tran));
   return out;
+}
+
+std::optional<Op> to_cell(const Op& op, const Cell& c) {
+  const std::optional<Op::Rot> r = conjugated(c.q, op.rot, c.p);
+  if (!r) return std::nullopt;
+  return Op{*r, wrap(times(c.q, op.tran))};
 }
 
 // An operation of the cell `c`, shifted by `shift` (built coordinates), back
 // in the built cell: x = P x' + s, so t = P u + s - R s.
-std::optional<SymOp> from_cell(const SymOp& op, const Cell& c, const Vec& shift) {
-  SymOp out;
-  Rot r = multiply(multiply(c.p, op.rot), c.q);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      if (r[i][j] % kP != 0) return std::nullopt;
-      out.rot[i][j] = r[i][j] / kP;
-    }
+std::optional<Op> from_cell(const Op& op, const Cell& c, const Vec& shift) {
+  const std::optional<Op::Rot> r = conjugated(c.p, op.rot, c.q);
+  if (!r) return std::nullopt;
+  Op out{*r, {}};
   const Vec pu = times(c.p, op.tran);
-  const Vec moved = sub(shift, times(out.rot, shift));
-  for (int i = 0; i < 3; ++i) {
+  const Vec moved = sub(shift, rotate(out, shift));
+  for (std::size_t i = 0; i < 3; ++i) {
     const int t = pu[i] + kP * moved[i];
     if (t % kP != 0) return std::nullopt;
     out.tran[i] = t / kP;
@@ -151,35 +152,37 @@ std::string cell_text(const Cell& c) {
 
 // --- The group in one cell --------------------------------------------------
 
+bool pure_translation_part(const Op& op) { return op.rot == Op::identity().rot; }
+
 struct Shape {
   std::vector<std::uint32_t> rotations;  // ascending
-  std::vector<SymOp> reps;               // one operation per rotation part
+  std::vector<Op> reps;                  // one operation per rotation part
   std::vector<Vec> translations;         // ascending, the zero vector first
   std::uint64_t signature = 0;
 };
 
-Shape shape_of(const std::vector<SymOp>& elements) {
-  std::vector<SymOp> sorted = elements;
+Shape shape_of(const std::vector<Op>& elements) {
+  std::vector<Op> sorted = elements;
   std::sort(sorted.begin(), sorted.end(),
-            [](const SymOp& a, const SymOp& b) { return op_key(a) < op_key(b); });
+            [](const Op& a, const Op& b) { return op_key(a) < op_key(b); });
   Shape s;
-  for (const SymOp& op : sorted) {
+  for (const Op& op : sorted) {
     const std::uint32_t k = rot_key(op.rot);
     if (s.rotations.empty() || s.rotations.back() != k) {
       s.rotations.push_back(k);
       s.reps.push_back(op);
     }
-    if (is_identity(op.rot)) s.translations.push_back(op.tran);
+    if (pure_translation_part(op)) s.translations.push_back(op.tran);
   }
   s.signature = signature(s.rotations, s.translations);
   return s;
 }
 
-std::optional<std::vector<SymOp>> elements_in(const std::vector<SymOp>& elements, const Cell& c) {
-  std::vector<SymOp> out;
+std::optional<std::vector<Op>> elements_in(const std::vector<Op>& elements, const Cell& c) {
+  std::vector<Op> out;
   std::vector<std::uint64_t> keys;
-  for (const SymOp& op : elements) {
-    const std::optional<SymOp> t = to_cell(op, c);
+  for (const Op& op : elements) {
+    const std::optional<Op> t = to_cell(op, c);
     if (!t) return std::nullopt;
     if (std::find(keys.begin(), keys.end(), op_key(*t)) != keys.end()) continue;
     keys.push_back(op_key(*t));
@@ -189,13 +192,6 @@ std::optional<std::vector<SymOp>> elements_in(const std::vector<SymOp>& elements
 }
 
 // --- Matching ---------------------------------------------------------------
-
-std::optional<Vec> diagonal_of(const Rot& r) {
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      if (i != j && r[i][j] != 0) return std::nullopt;
-  return Vec{r[0][0], r[1][1], r[2][2]};
-}
 
 // How far an origin shift moves: none first, then fewer non-zero components,
 // then the smaller sum of the components (each taken in [0, 1)).
@@ -234,8 +230,8 @@ std::optional<Match> find_setting(const Shape& g, const Cell& cell) {
       candidates.push_back(&s);
   // With diagonal rotation parts, (R - I) s only sees 2 s: shifts that differ
   // by half an edge act alike, and the smaller of the two is tried first.
-  const bool diagonal = std::all_of(g.reps.begin(), g.reps.end(), [](const SymOp& op) {
-    return diagonal_of(op.rot).has_value();
+  const bool diagonal = std::all_of(g.reps.begin(), g.reps.end(), [](const Op& op) {
+    return classify(op.rot).kind != Rotation::Kind::Other;
   });
   std::optional<Match> best;
   for (const Vec& shift : shifts()) {
@@ -246,8 +242,8 @@ std::optional<Match> find_setting(const Shape& g, const Cell& cell) {
     // Shifting the origin by s turns (R, t) into (R, t + R s - s).
     const auto fits = [&](const Setting& c) {
       for (std::size_t i = 0; i < g.reps.size(); ++i) {
-        const SymOp& op = g.reps[i];
-        if (coset_key(add(op.tran, sub(times(op.rot, s), s)), g.translations) != c.cosets[i])
+        const Op& op = g.reps[i];
+        if (coset_key(add(op.tran, sub(rotate(op, s), s)), g.translations) != c.cosets[i])
           return false;
       }
       return true;
@@ -263,32 +259,20 @@ std::optional<Match> find_setting(const Shape& g, const Cell& cell) {
 
 // --- Naming -----------------------------------------------------------------
 
+// The lattice letter of a set of pure translations (with zero), or 0.
 char centring_letter(const std::vector<Vec>& translations) {
-  std::vector<Vec> t = translations;
-  std::sort(t.begin(), t.end());
-  static const char letters[] = "PABCIF";
-  for (Integer cent = 0; cent <= 5; ++cent) {
-    std::vector<Vec> c = centring_vectors(cent);
-    c.push_back({0, 0, 0});
-    std::sort(c.begin(), c.end());
-    if (c == t) return letters[cent];
-  }
-  return 0;
+  return gemmi::GroupOps{{}, translations}.find_centering();
 }
 
 // The unique axis (0..2) of a monoclinic group, or nothing.
 std::optional<int> unique_axis(const Shape& g) {
   std::optional<int> axis;
-  for (const SymOp& op : g.reps) {
-    const std::optional<Vec> d = diagonal_of(op.rot);
-    if (!d) return std::nullopt;
-    const int minus = ((*d)[0] < 0) + ((*d)[1] < 0) + ((*d)[2] < 0);
-    if (minus == 0 || minus == 3) continue;
-    int u = 0;
-    const int special = minus == 2 ? 1 : -1;  // the axis of a 2, the normal of a plane
-    while ((*d)[u] != special) ++u;
-    if (axis && *axis != u) return std::nullopt;
-    axis = u;
+  for (const Op& op : g.reps) {
+    const Rotation r = classify(op.rot);
+    if (r.kind == Rotation::Kind::Other) return std::nullopt;
+    if (r.axis < 0) continue;  // the identity and the inversion have no axis
+    if (axis && *axis != r.axis) return std::nullopt;
+    axis = r.axis;  // the axis of a 2, the normal of a plane
   }
   return axis;
 }
@@ -307,24 +291,20 @@ bool axial(const std::string& letter) { return letter == "a" || letter == "b" ||
 // The symmetry element an operation belongs to: its own letter, except that
 // an axial glide whose plane also carries a glide along another axis (through
 // a centring translation within the plane) is a double glide plane, e.
-std::string element_of(const SymOp& op, const std::vector<Vec>& translations) {
-  const std::optional<Vec> d = diagonal_of(op.rot);
-  if (!d) return "?";
-  const int minus = ((*d)[0] < 0) + ((*d)[1] < 0) + ((*d)[2] < 0);
-  if (minus == 0) return op.tran == Vec{} ? "1" : "t";
-  if (minus == 3) return "-1";
-  if (minus == 2) {
-    int axis = 0;
-    while ((*d)[axis] != 1) ++axis;
-    return op.tran[axis] == 0 ? "2" : "2₁";
+std::string element_letter(const Op& op, const std::vector<Vec>& translations) {
+  const Rotation r = classify(op.rot);
+  switch (r.kind) {
+    case Rotation::Kind::Other: return "?";
+    case Rotation::Kind::Identity: return op.tran == Vec{} ? "1" : "t";
+    case Rotation::Kind::Inversion: return "-1";
+    case Rotation::Kind::TwoFold: return op.tran[r.axis] == 0 ? "2" : "2₁";
+    case Rotation::Kind::Reflection: break;
   }
-  int normal = 0;
-  while ((*d)[normal] != -1) ++normal;
   const std::string letter = reflection_letter(op);
   if (!axial(letter)) return letter;
   for (const Vec& c : translations) {
-    if (c == Vec{} || c[normal] != 0) continue;  // only translations within the plane
-    const std::string other = reflection_letter(SymOp{op.rot, wrap(add(op.tran, c))});
+    if (c == Vec{} || c[r.axis] != 0) continue;  // only translations within the plane
+    const std::string other = reflection_letter(Op{op.rot, wrap(add(op.tran, c))});
     if (axial(other) && other != letter) return "e";
   }
   return letter;
@@ -333,23 +313,22 @@ std::string element_of(const SymOp& op, const std::vector<Vec>& translations) {
 // The Hermann–Mauguin symbol of a monoclinic or triclinic group in the cell
 // as built, by the Tables' priorities: a rotation axis before a screw axis;
 // m before e before a, b, c before n.
-std::string built_symbol(const std::vector<SymOp>& elements, const Shape& g, char lattice,
+std::string built_symbol(const std::vector<Op>& elements, const Shape& g, char lattice,
                          std::optional<int> axis) {
-  const bool centric = std::any_of(g.reps.begin(), g.reps.end(), [](const SymOp& op) {
-    return op.rot == Rot{{{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}};
+  const bool centric = std::any_of(g.reps.begin(), g.reps.end(), [](const Op& op) {
+    return classify(op.rot).kind == Rotation::Kind::Inversion;
   });
   std::string symbol(1, lattice);
   if (!axis) return symbol + (centric ? " -1" : " 1");
   const int u = *axis;
   std::string two, plane;
-  for (const SymOp& op : elements) {
-    const Vec d = *diagonal_of(op.rot);
-    const int minus = (d[0] < 0) + (d[1] < 0) + (d[2] < 0);
-    if (minus == 2 && (two.empty() || op.tran[u] == 0)) two = op.tran[u] == 0 ? "2" : "21";
-    if (minus != 1) continue;
-    static const std::string order = "meabcndg";
-    const std::string mine = element_of(op, g.translations);
-    if (plane.empty() || order.find(mine) < order.find(plane)) plane = mine;
+  for (const Op& op : elements) {
+    const Rotation::Kind kind = classify(op.rot).kind;
+    if (kind == Rotation::Kind::TwoFold && (two.empty() || op.tran[u] == 0))
+      two = op.tran[u] == 0 ? "2" : "21";
+    if (kind != Rotation::Kind::Reflection) continue;
+    const std::string mine = element_letter(op, g.translations);
+    if (plane.empty() || glide_rank(mine[0]) < glide_rank(plane[0])) plane = mine;
   }
   const std::string part = two.empty() ? plane : plane.empty() ? two : two + "/" + plane;
   std::string parts[3] = {"1", "1", "1"};
@@ -364,124 +343,100 @@ GroupReport not_identifiable(std::string why) {
   return r;
 }
 
-}  // namespace
+// --- The steps of the identification -----------------------------------------
 
-Generators read_generators(const Module1& m) {
-  Generators g;
-  // Which entry added each operation slot.
-  std::vector<int> stepOf(static_cast<std::size_t>(std::max<Integer>(m.nsym, 1) + 1), 0);
-  Integer slot = 2;
-  for (Integer i = 1; i <= m.nc && i <= kMaxEntries; ++i) {
-    const ParsedEntry e = parse_entry(m.comm[i]);
-    if (!e.complete) continue;
-    const bool centring = e.element == Element::Centering;
-    const Integer count = centring && e.cent == 5 ? 2 : 1;
-    for (Integer k = 0; k < count; ++k, ++slot)
-      if (slot <= m.nsym) stepOf[static_cast<std::size_t>(slot)] = static_cast<int>(i);
-    if (centring)
-      for (const Vec& v : centring_vectors(e.cent)) g.declared.push_back(v);
+// The group the generators close into, with every pure translation in it
+// and the step whose operation first generated it (the zero vector first, at
+// step 0). Nothing when the operations form no finite space group.
+struct Closed {
+  Closure group;
+  std::vector<UndeclaredTranslation> translations;
+};
+
+std::optional<Closed> close_group(const Generators& gens) {
+  Closed c;
+  c.translations.push_back({Vec{}, 0});
+  for (const Generator& gen : gens.generators) {
+    if (!c.group.add(gen.op)) return std::nullopt;
+    for (const Op& op : c.group.elements())
+      if (pure_translation_part(op) &&
+          std::none_of(c.translations.begin(), c.translations.end(),
+                       [&op](const UndeclaredTranslation& t) { return t.vector == op.tran; }))
+        c.translations.push_back({op.tran, gen.step});
   }
-  for (Integer j = 2; j <= m.nsym && j <= kMaxOperations; ++j) {
-    const int step = stepOf[static_cast<std::size_t>(j)];
-    Generator gen{SymOp{}, step};
-    for (int k = 1; k <= 3; ++k) {
-      for (int l = 1; l <= 3; ++l) {
-        // fs(l, k, i): input l contributes to output k.
-        const std::optional<int> c = whole(m.fs[l][k][j]);
-        if (!c || *c < -1 || *c > 1) {
-          g.problem = slot_name(m, j, step) + " has a rotation coefficient " +
-                      std::to_string(m.fs[l][k][j]) + " that is not -1, 0 or 1";
-          return g;
-        }
-        gen.op.rot[k - 1][l - 1] = *c;
-      }
-      const std::optional<int> t = whole(static_cast<double>(m.ts[k][j]) * kDen);
-      if (!t) {
-        g.problem = slot_name(m, j, step) + " has the translation " + std::to_string(m.ts[k][j]) +
-                    ", which is not a multiple of 1/24";
-        return g;
-      }
-      gen.op.tran[k - 1] = *t;
-    }
-    gen.op.tran = wrap(gen.op.tran);
-    if (std::abs(det(gen.op.rot)) != 1) {
-      g.problem = slot_name(m, j, step) + " is not a symmetry operation";
-      return g;
-    }
-    g.generators.push_back(gen);
-  }
-  return g;
+  return c;
 }
 
-GroupReport identify_generators(const Generators& gens) {
-  if (!gens.problem.empty()) return not_identifiable(gens.problem);
-
-  // The group, and the step at which each pure translation first appears.
-  Closure group;
-  std::vector<std::pair<Vec, int>> firstStep{{Vec{}, 0}};
-  for (const Generator& gen : gens.generators) {
-    if (!group.add(gen.op))
-      return not_identifiable("the operations do not generate a finite space group");
-    for (const SymOp& op : group.elements())
-      if (is_identity(op.rot) && std::none_of(firstStep.begin(), firstStep.end(),
-                                              [&op](const auto& f) { return f.first == op.tran; }))
-        firstStep.push_back({op.tran, gen.step});
-  }
-  Closure declared;
-  for (const Vec& v : gens.declared)
-    if (!declared.add(SymOp{identity_rot(), wrap(v)}))
-      return not_identifiable("the centrings do not form a lattice");
-
-  const std::vector<SymOp>& elements = group.elements();
-  const Shape built = shape_of(elements);
-  // Centrings and halved edges hold translations of halves; the elements
-  // make no others, and a record that does has no cell to be named in.
-  for (const Vec& t : built.translations)
-    if (std::any_of(t.begin(), t.end(), [](int c) { return c % (kDen / 2) != 0; }))
-      return not_identifiable("the operations generate the translation (" +
-                              unicode_vector(t, ", ") + "), which no cell here can hold");
-
-  GroupReport r;
-  for (const auto& [t, step] : firstStep)
-    if (!declared.contains(SymOp{identity_rot(), t})) r.undeclared.push_back({t, step});
-  std::sort(r.undeclared.begin(), r.undeclared.end(), [](const auto& a, const auto& b) {
+// The translations of the group that the declared centrings do not give, by
+// step. Nothing when the declared centrings themselves form no lattice.
+std::optional<std::vector<UndeclaredTranslation>> undeclared_translations(
+    const Closed& c, const std::vector<Vec>& declared) {
+  Closure lattice;
+  for (const Vec& v : declared)
+    if (!lattice.add(pure_translation(v))) return std::nullopt;
+  std::vector<UndeclaredTranslation> out;
+  for (const UndeclaredTranslation& t : c.translations)
+    if (!lattice.contains(pure_translation(t.vector))) out.push_back(t);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
     return std::pair{a.step, a.vector} < std::pair{b.step, b.vector};
   });
+  return out;
+}
 
-  // The cell as built first; then the smaller cell the translations call for.
+// A translation no cell here can hold, if the group has one: centrings and
+// halved edges hold translations of halves.
+std::optional<Vec> translation_beyond_halves(const Shape& built) {
+  for (const Vec& t : built.translations)
+    if (std::any_of(t.begin(), t.end(), [](int c) { return c % (kDen / 2) != 0; })) return t;
+  return std::nullopt;
+}
+
+// The smaller cell the translations call for, and the group in it: an axis is
+// halved when the elements generate the translation of half of it, and a
+// monoclinic group whose centring vector lies in its plane gets the cell edge
+// halfway along that vector. Nothing when the elements do not fit that cell.
+struct SmallerCell {
   Cell cell;
-  std::optional<Match> match = find_setting(built, cell);
+  Shape shape;
   bool halvedAxis = false;
-  std::optional<Shape> inCell;
-  if (!match) {
-    for (int i = 0; i < 3; ++i) {
-      const Vec half = i == 0 ? kHalfA : i == 1 ? kHalfB : kHalfC;
-      if (std::find(built.translations.begin(), built.translations.end(), half) !=
-          built.translations.end()) {
-        cell = halved(cell, i);
-        halvedAxis = true;
-      }
-    }
-    std::optional<std::vector<SymOp>> moved = elements_in(elements, cell);
-    if (!moved) return not_identifiable("the operations do not fit a smaller cell");
-    inCell = shape_of(*moved);
-    if (const std::optional<int> u = unique_axis(*inCell)) {
-      const int o = (*u + 1) % 3, n = (*u + 2) % 3;  // the two edges in the plane
-      Vec inPlane{};
-      inPlane[o] = inPlane[n] = kDen / 2;
-      if (std::find(inCell->translations.begin(), inCell->translations.end(), inPlane) !=
-          inCell->translations.end()) {
-        cell = sheared(cell, std::min(o, n), std::max(o, n));
-        moved = elements_in(elements, cell);
-        if (!moved) return not_identifiable("the operations do not fit a smaller cell");
-        inCell = shape_of(*moved);
-      }
-    }
-    match = find_setting(*inCell, cell);
-  }
-  if (!match) return not_identifiable("no tabulated space-group setting has these operations");
+};
 
-  const Setting& s = *match->setting;
+std::optional<SmallerCell> smaller_cell(const std::vector<Op>& elements, const Shape& built) {
+  SmallerCell out;
+  for (int i = 0; i < 3; ++i) {
+    Vec half{};
+    half[i] = kDen / 2;
+    if (std::find(built.translations.begin(), built.translations.end(), half) !=
+        built.translations.end()) {
+      out.cell = halved(out.cell, i);
+      out.halvedAxis = true;
+    }
+  }
+  std::optional<std::vector<Op>> moved = elements_in(elements, out.cell);
+  if (!moved) return std::nullopt;
+  out.shape = shape_of(*moved);
+  if (const std::optional<int> u = unique_axis(out.shape)) {
+    const int o = (*u + 1) % 3, n = (*u + 2) % 3;  // the two edges in the plane
+    Vec inPlane{};
+    inPlane[o] = inPlane[n] = kDen / 2;
+    if (std::find(out.shape.translations.begin(), out.shape.translations.end(), inPlane) !=
+        out.shape.translations.end()) {
+      out.cell = sheared(out.cell, std::min(o, n), std::max(o, n));
+      moved = elements_in(elements, out.cell);
+      if (!moved) return std::nullopt;
+      out.shape = shape_of(*moved);
+    }
+  }
+  return out;
+}
+
+// The report's name, setting, origin and cell for the setting matched in
+// `cell`. A monoclinic or triclinic group named in another cell without a
+// halved edge also gets its symbol in the cell as built ("B 1 m 1").
+GroupReport named(const Match& match, const Cell& cell, bool halvedAxis,
+                  const std::vector<Op>& elements, const Shape& built) {
+  const Setting& s = *match.setting;
+  GroupReport r;
   r.status = GroupReport::Status::Identified;
   r.number = s.number;
   r.symbol = s.symbol;
@@ -490,7 +445,7 @@ GroupReport identify_generators(const Generators& gens) {
   r.standard_symbol = standard_setting(s.number, s.origin_choice).symbol;
   r.setting = s.standard ? "" : s.qualifier;
   r.origin_choice = s.origin_choice ? s.origin_choice - '0' : 0;
-  r.origin = match->shift;
+  r.origin = match.shift;
   r.tabulated_symbol = s.symbol;
   if (!cell.built()) {
     r.cell = cell_text(cell);
@@ -502,25 +457,111 @@ GroupReport identify_generators(const Generators& gens) {
       r.e_symbol.clear();
     }
   }
+  return r;
+}
 
-  // One representative per rotation part, the setting's own carried back into
-  // the built cell.
-  std::vector<SymOp> reps;
-  for (const SymOp& rep : s.representatives) {
-    const std::optional<SymOp> op = from_cell(rep, cell, match->shift);
-    // Every operation of a matched setting is one of the group's; anything
-    // else would mean the match itself is wrong.
-    if (!op || !group.contains(*op))
-      return not_identifiable("the operations of " + s.symbol + " do not carry over to this cell");
+// One operation per rotation part, the matched setting's own carried back
+// into the built cell, in the Tables' order. Nothing when one of them is not
+// the group's: the match itself would be wrong.
+std::optional<std::vector<GroupOperation>> listing(const Match& match, const Cell& cell,
+                                                   const Closure& group,
+                                                   const std::vector<Vec>& translations) {
+  std::vector<Op> reps;
+  for (const Op& rep : match.setting->representatives) {
+    const std::optional<Op> op = from_cell(rep, cell, match.shift);
+    if (!op || !group.contains(*op)) return std::nullopt;
     reps.push_back(*op);
   }
-  std::sort(reps.begin(), reps.end(), [](const SymOp& a, const SymOp& b) {
+  std::sort(reps.begin(), reps.end(), [](const Op& a, const Op& b) {
     return std::pair{ita_rank(a.rot), rot_key(a.rot)} < std::pair{ita_rank(b.rot), rot_key(b.rot)};
   });
-  for (const SymOp& op : reps)
-    r.operations.push_back({static_cast<int>(r.operations.size()) + 1, triplet(op),
-                            operation_symbol(op), element_of(op, built.translations), op.rot,
-                            op.tran});
+  std::vector<GroupOperation> out;
+  for (const Op& op : reps)
+    out.push_back({static_cast<int>(out.size()) + 1, triplet(op), operation_symbol(op),
+                   element_letter(op, translations), op.rot, op.tran});
+  return out;
+}
+
+}  // namespace
+
+Generators read_generators(const Module1& m) {
+  Generators g;
+  // Which step added each operation slot.
+  std::vector<int> stepOf(static_cast<std::size_t>(std::max<Integer>(m.nsym, 1) + 1), 0);
+  Integer slot = 2;
+  for (const NumberedStep& n : complete_steps(m)) {
+    for (Integer k = 0; k < operations_of(*n.step); ++k, ++slot)
+      if (slot <= m.nsym) stepOf[static_cast<std::size_t>(slot)] = static_cast<int>(n.number);
+    if (n.step->kind == ParsedEntry::Kind::Centring)
+      for (const Vec& v : centring_vectors(n.step->cent)) g.declared.push_back(v);
+  }
+  for (Integer j = 2; j <= m.nsym && j <= kMaxOperations; ++j) {
+    const int step = stepOf[static_cast<std::size_t>(j)];
+    Generator gen{Op::identity(), step};
+    for (int k = 1; k <= 3; ++k) {
+      for (int l = 1; l <= 3; ++l) {
+        // fs(l, k, i): input l contributes to output k.
+        const std::optional<int> c = whole(m.fs[l][k][j]);
+        if (!c || *c < -1 || *c > 1) {
+          g.problem = slot_name(m, j, step) + " has a rotation coefficient " +
+                      std::to_string(m.fs[l][k][j]) + " that is not -1, 0 or 1";
+          return g;
+        }
+        gen.op.rot[k - 1][l - 1] = *c * kDen;
+      }
+      const std::optional<int> t = whole(static_cast<double>(m.ts[k][j]) * kDen);
+      if (!t) {
+        g.problem = slot_name(m, j, step) + " has the translation " + std::to_string(m.ts[k][j]) +
+                    ", which is not a multiple of 1/24";
+        return g;
+      }
+      gen.op.tran[k - 1] = *t;
+    }
+    gen.op.tran = wrap(gen.op.tran);
+    if (std::abs(gen.op.det_rot()) != kDen * kDen * kDen) {
+      g.problem = slot_name(m, j, step) + " is not a symmetry operation";
+      return g;
+    }
+    g.generators.push_back(gen);
+  }
+  return g;
+}
+
+GroupReport identify_generators(const Generators& gens) {
+  if (!gens.problem.empty()) return not_identifiable(gens.problem);
+  const std::optional<Closed> closed = close_group(gens);
+  if (!closed) return not_identifiable("the operations do not generate a finite space group");
+  std::optional<std::vector<UndeclaredTranslation>> undeclared =
+      undeclared_translations(*closed, gens.declared);
+  if (!undeclared) return not_identifiable("the centrings do not form a lattice");
+
+  const std::vector<Op>& elements = closed->group.elements();
+  const Shape built = shape_of(elements);
+  if (const std::optional<Vec> t = translation_beyond_halves(built))
+    return not_identifiable("the operations generate the translation (" + unicode_vector(*t, ", ") +
+                            "), which no cell here can hold");
+
+  // The cell as built first; then the smaller cell the translations call for.
+  Cell cell;
+  bool halvedAxis = false;
+  std::optional<Match> match = find_setting(built, cell);
+  if (!match) {
+    const std::optional<SmallerCell> smaller = smaller_cell(elements, built);
+    if (!smaller) return not_identifiable("the operations do not fit a smaller cell");
+    cell = smaller->cell;
+    halvedAxis = smaller->halvedAxis;
+    match = find_setting(smaller->shape, cell);
+  }
+  if (!match) return not_identifiable("no tabulated space-group setting has these operations");
+
+  std::optional<std::vector<GroupOperation>> operations =
+      listing(*match, cell, closed->group, built.translations);
+  if (!operations)
+    return not_identifiable("the operations of " + match->setting->symbol +
+                            " do not carry over to this cell");
+  GroupReport r = named(*match, cell, halvedAxis, elements, built);
+  r.undeclared = std::move(*undeclared);
+  r.operations = std::move(*operations);
   r.centring = built.translations;
   r.centring_text = centring_text(built.translations);
   return r;
@@ -545,6 +586,22 @@ std::string GroupReport::description() const {
 
 GroupReport identify_group(const Module1& m) {
   return group::identify_generators(group::read_generators(m));
+}
+
+std::array<double, 3> apply(const GroupOperation& op, const std::array<double, 3>& point) {
+  // Term by term as the triplet reads: the translation, then each coordinate.
+  std::array<double, 3> out{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    double v = static_cast<double>(op.translation[i]) / group::kDen;
+    for (std::size_t j = 0; j < 3; ++j) v += op.rotation[i][j] / group::kDen * point[j];
+    out[i] = v;
+  }
+  return out;
+}
+
+int glide_rank(char letter) {
+  constexpr std::string_view order = "meabcnd";
+  return static_cast<int>(std::min(order.find(letter), order.size()));
 }
 
 std::string translation_warning(const UndeclaredTranslation& t) {

@@ -39,8 +39,9 @@
 
 namespace tessarin {
 
-// A fractional vector in 24ths of the cell edges.
-using GroupVector = std::array<int, 3>;
+// A fractional vector in 24ths of the cell edges: the model's, so that a
+// step's place and a group's element compare directly.
+using GroupVector = Vec24;
 
 struct GroupOperation {
   int number = 0;       // (1), (2), ... in the Tables' order
@@ -49,11 +50,21 @@ struct GroupOperation {
   // The symmetry element's letter: "e" for a double glide plane, otherwise
   // the operation's own ("1", "2", "2₁", "-1", "m", "a", "b", "c", "n", "d").
   std::string element;
-  // The operation itself in the cell as built: rotation[row][column] with
-  // entries -1, 0, 1, and the translation in 24ths, each component in [0, 24).
-  std::array<std::array<int, 3>, 3> rotation{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  // The operation itself in the cell as built, as gemmi's Op holds it (the
+  // group layer works with that type; this header stays free of gemmi so
+  // that the renderer does not need it): rotation[row][column] with entries
+  // -24, 0, 24, and the translation in 24ths, each component in [0, 24).
+  std::array<std::array<int, 3>, 3> rotation{{{24, 0, 0}, {0, 24, 0}, {0, 0, 24}}};
   GroupVector translation{};
 };
+
+// The image of `point` (fractional coordinates) under `op`, not reduced into
+// the cell.
+std::array<double, 3> apply(const GroupOperation& op, const std::array<double, 3>& point);
+
+// The Tables' priority among the letters of the glides one plane may carry:
+// m, e, a, b, c, n, d; any other letter comes after them.
+int glide_rank(char letter);
 
 struct UndeclaredTranslation {
   GroupVector vector{};  // in 24ths, each component in [0, 24)

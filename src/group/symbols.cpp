@@ -19,14 +19,6 @@ Reduced reduce(int num, int den) {
   return g == 0 ? Reduced{0, 1} : Reduced{num / g, den / g};
 }
 
-// Diagonal entries of a diagonal rotation part, or nothing.
-std::optional<Vec> diagonal(const Rot& r) {
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      if (i != j && r[i][j] != 0) return std::nullopt;
-  return Vec{r[0][0], r[1][1], r[2][2]};
-}
-
 const char* const kLetters = "xyz";
 const char* const kAxes = "abc";
 
@@ -73,33 +65,19 @@ std::string unicode_vector(const Vec& v, const char* sep) {
          unicode_fraction(v[2], kDen);
 }
 
-std::string triplet(const SymOp& op) {
+std::string triplet(const Op& op) {
   std::string s;
-  for (int i = 0; i < 3; ++i) {
-    if (i > 0) s += ", ";
-    std::string row;
-    for (int j = 0; j < 3; ++j) {
-      const int c = op.rot[i][j];
-      if (c == 0) continue;
-      if (c < 0)
-        row += '-';
-      else if (!row.empty())
-        row += '+';
-      if (std::abs(c) != 1) row += std::to_string(std::abs(c));
-      row += kLetters[j];
-    }
-    const int t = op.tran[i];
-    if (t != 0) row += (row.empty() || t < 0 ? "" : "+") + fraction(t, kDen);
-    s += row.empty() ? "0" : row;
+  for (char c : op.triplet()) {
+    s += c;
+    if (c == ',') s += ' ';
   }
   return s;
 }
 
-std::string reflection_letter(const SymOp& op) {
-  const std::optional<Vec> d = diagonal(op.rot);
-  if (!d || (*d)[0] * (*d)[1] * (*d)[2] != -1 || (*d)[0] + (*d)[1] + (*d)[2] != 1) return {};
-  int normal = 0;
-  while ((*d)[normal] != -1) ++normal;
+std::string reflection_letter(const Op& op) {
+  const Rotation r = classify(op.rot);
+  if (r.kind != Rotation::Kind::Reflection) return {};
+  const int normal = r.axis;
   Vec w = op.tran;  // the glide vector: the translation within the plane
   w[normal] = 0;
   int halves = 0, quarters = 0, others = 0, axis = 0;
@@ -121,42 +99,40 @@ std::string reflection_letter(const SymOp& op) {
   return "g";
 }
 
-std::string operation_symbol(const SymOp& op) {
-  const std::optional<Vec> diag = diagonal(op.rot);
-  if (!diag) return "?";
-  const Vec& d = *diag;
+std::string operation_symbol(const Op& op) {
+  const Rotation r = classify(op.rot);
   const Vec& t = op.tran;
-  const int minus = (d[0] < 0) + (d[1] < 0) + (d[2] < 0);
-  if (minus == 0) return is_identity(op.rot) && t == Vec{} ? "1" : "t(" + unicode_vector(t) + ")";
-  if (minus == 3) return "-1 " + location(t, {false, false, false});
-  if (minus == 2) {  // a two-fold rotation or screw axis along the +1 direction
-    int axis = 0;
-    while (d[axis] != 1) ++axis;
-    Vec w{};
-    w[axis] = t[axis];
-    std::array<bool, 3> free{};
-    free[axis] = true;
-    const std::string screw = w == Vec{} ? "" : "(" + unicode_vector(w) + ")";
-    return "2" + screw + " " + location(t, free);
+  switch (r.kind) {
+    case Rotation::Kind::Other: return "?";
+    case Rotation::Kind::Identity: return t == Vec{} ? "1" : "t(" + unicode_vector(t) + ")";
+    case Rotation::Kind::Inversion: return "-1 " + location(t, {false, false, false});
+    case Rotation::Kind::TwoFold: {  // a two-fold rotation or screw axis
+      Vec w{};
+      w[r.axis] = t[r.axis];
+      std::array<bool, 3> free{};
+      free[r.axis] = true;
+      const std::string screw = w == Vec{} ? "" : "(" + unicode_vector(w) + ")";
+      return "2" + screw + " " + location(t, free);
+    }
+    case Rotation::Kind::Reflection: break;
   }
-  // A reflection through the plane normal to the -1 direction.
-  int normal = 0;
-  while (d[normal] != -1) ++normal;
+  // A reflection through the plane normal to the flipped axis.
   Vec w = t;
-  w[normal] = 0;
+  w[r.axis] = 0;
   std::array<bool, 3> free{true, true, true};
-  free[normal] = false;
+  free[r.axis] = false;
   const std::string letter = reflection_letter(op);
   const bool withVector = letter == "n" || letter == "d" || letter == "g";
   return letter + (withVector ? "(" + unicode_vector(w) + ")" : "") + " " + location(t, free);
 }
 
-int ita_rank(const Rot& r) {
-  static const Vec order[] = {{1, 1, 1},    {-1, -1, 1}, {-1, 1, -1}, {1, -1, -1},
-                              {-1, -1, -1}, {1, 1, -1},  {1, -1, 1},  {-1, 1, 1}};
-  if (const std::optional<Vec> d = diagonal(r))
+int ita_rank(const Op::Rot& r) {
+  static const std::array<int, 3> order[] = {{1, 1, 1},    {-1, -1, 1}, {-1, 1, -1}, {1, -1, -1},
+                                             {-1, -1, -1}, {1, 1, -1},  {1, -1, 1},  {-1, 1, 1}};
+  const Rotation k = classify(r);
+  if (k.kind != Rotation::Kind::Other)
     for (int i = 0; i < 8; ++i)
-      if (order[i] == *d) return i;
+      if (order[i] == k.signs) return i;
   return 8;
 }
 

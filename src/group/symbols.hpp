@@ -21,23 +21,24 @@ std::string unicode_fraction(int num, int den);
 std::string plain_vector(const Vec& v, const char* sep = ",");
 std::string unicode_vector(const Vec& v, const char* sep = ",");
 
-std::string triplet(const SymOp& op);
+// gemmi's triplet with the Tables' space after each comma: "-x, y+1/2, -z".
+std::string triplet(const Op& op);
 
 // The symbol and location of one operation, e.g. "2(0,½,0) 0,y,¼". Each
 // operation is named by its own glide or screw vector (a, b, c, n, d; 2 or
 // 2(w)), as the symmetry-operation blocks of the Tables do. Operations whose
 // rotation part is not diagonal, which no element of this program produces,
 // read "?".
-std::string operation_symbol(const SymOp& op);
+std::string operation_symbol(const Op& op);
 
 // The letter of a glide or mirror operation alone ("m", "a", "n", "d", "g"
 // for any other glide vector), or empty when `op` is not a reflection.
-std::string reflection_letter(const SymOp& op);
+std::string reflection_letter(const Op& op);
 
 // Position in the Tables' order of the rotation parts: 1, 2z, 2y, 2x, -1,
 // mz, my, mx, the order every monoclinic and orthorhombic listing follows in
 // its own axes. Other rotation parts come after these.
-int ita_rank(const Rot& r);
+int ita_rank(const Op::Rot& r);
 
 // "(0,0,0)+ (½,½,0)+"; the vectors are listed in ascending order.
 std::string centring_text(const std::vector<Vec>& vectors);

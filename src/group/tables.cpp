@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <gemmi/symmetry.hpp>
 #include <iterator>
 
 namespace tessarin::group {
@@ -34,19 +33,9 @@ const Representatives kTablesRepresentatives[] = {
     {"I b c a", 0, "-x+1/2,-y,z+1/2; x+1/2,-y+1/2,-z; x+1/2,y,-z+1/2; -x+1/2,y+1/2,z"},
 };
 
-SymOp from_gemmi(const gemmi::Op& op) {
-  SymOp s;
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) s.rot[i][j] = op.rot[i][j] / gemmi::Op::DEN;
-    s.tran[i] = op.tran[i];
-  }
-  s.tran = wrap(s.tran);
-  return s;
-}
-
 bool in_another_cell(const gemmi::SpaceGroup& sg) {
   const int d = sg.basisop().det_rot();
-  return std::abs(d) != gemmi::Op::DEN * gemmi::Op::DEN * gemmi::Op::DEN;
+  return std::abs(d) != kDen * kDen * kDen;
 }
 
 std::string e_symbol_of(std::size_t index) {
@@ -63,7 +52,7 @@ void use_tables_representatives(Setting& s) {
     std::size_t start = 0;
     while (start < all.size()) {
       const std::size_t end = std::min(all.find(';', start), all.size());
-      const SymOp op = from_gemmi(gemmi::parse_triplet(all.substr(start, end - start)));
+      const Op op = gemmi::parse_triplet(all.substr(start, end - start)).wrap();
       start = end + 1;
       for (std::size_t i = 0; i < s.rotations.size(); ++i)
         // The same coset, so the group stays the same; only the listing changes.
@@ -85,13 +74,13 @@ Setting make_setting(std::size_t index) {
   s.origin_choice = sg.ext == '1' || sg.ext == '2' ? sg.ext : 0;
   s.qualifier = sg.qualifier;
   s.standard = s.symbol == gemmi::get_spacegroup_reference_setting(sg.number).hm;
-  for (const gemmi::Op::Tran& c : ops.cen_ops) s.centring.push_back(wrap(Vec{c[0], c[1], c[2]}));
+  for (const Vec& c : ops.cen_ops) s.centring.push_back(wrap(c));
   std::sort(s.centring.begin(), s.centring.end());
-  std::vector<SymOp> reps;
-  for (const gemmi::Op& op : ops.sym_ops) reps.push_back(from_gemmi(op));
+  std::vector<Op> reps;
+  for (Op op : ops.sym_ops) reps.push_back(op.wrap());
   std::sort(reps.begin(), reps.end(),
-            [](const SymOp& a, const SymOp& b) { return rot_key(a.rot) < rot_key(b.rot); });
-  for (const SymOp& op : reps) {
+            [](const Op& a, const Op& b) { return rot_key(a.rot) < rot_key(b.rot); });
+  for (const Op& op : reps) {
     s.rotations.push_back(rot_key(op.rot));
     s.cosets.push_back(coset_key(op.tran, s.centring));
     s.representatives.push_back(op);

@@ -28,7 +28,7 @@ struct Setting {
   std::vector<std::uint32_t> rotations;  // rotation keys, ascending
   std::vector<Vec> centring;             // the centring vectors with zero, ascending
   std::vector<std::uint32_t> cosets;     // per rotation: its translations modulo the centring
-  std::vector<SymOp> representatives;    // per rotation: the coset representative of the Tables
+  std::vector<Op> representatives;       // per rotation: the coset representative of the Tables
 };
 
 const std::vector<Setting>& settings();

@@ -53,7 +53,7 @@ void draw_view(DrawingSurface& s, const Module1& m, int view, const CompleteDiag
                CommandListSink* sink) {
   // A group that could not be read exactly has no elements to draw: its
   // entries are drawn one by one instead.
-  if (complete && complete->elements.identified)
+  if (complete && complete->elements.exact)
     display_complete(s, m, view, complete->elements, complete->orbit, complete->colourDerived);
   else
     display(s, m, view, sink);

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 #include "model/text.hpp"
@@ -11,37 +12,14 @@ namespace tessarin {
 
 namespace {
 
-// The value of a coordinate triplet such as "-x, y+1/2, -z+1/2" at the
-// general position, reduced into [0, 1): what the student sees drawn.
-QString coordinates_at(const std::string& triplet, const Module1& m) {
+// The image of the general position under `op`, reduced into [0, 1): what
+// the student sees drawn.
+QString coordinates_at(const GroupOperation& op, const Module1& m) {
+  const std::array<double, 3> image =
+      apply(op, {static_cast<double>(m.pos[1][1]), static_cast<double>(m.pos[2][1]),
+                 static_cast<double>(m.pos[3][1])});
   QStringList parts;
-  const QStringList terms = QString::fromStdString(triplet).split(QLatin1Char(','));
-  for (const QString& term : terms) {
-    double value = 0;
-    QString t = term.trimmed();
-    // Terms are "[-]x[+p/q]" over x, y, z, or a constant.
-    double sign = 1;
-    int i = 0;
-    while (i < t.size()) {
-      const QChar c = t[i];
-      if (c == QLatin1Char('-') || c == QLatin1Char('+')) {
-        sign = c == QLatin1Char('-') ? -1 : 1;
-        ++i;
-      } else if (c == QLatin1Char('x') || c == QLatin1Char('y') || c == QLatin1Char('z')) {
-        value += sign * static_cast<double>(m.pos[1 + (c.unicode() - 'x')][1]);
-        sign = 1;
-        ++i;
-      } else {
-        int j = i;
-        while (j < t.size() && (t[j].isDigit() || t[j] == QLatin1Char('/'))) ++j;
-        const QStringList fraction = t.mid(i, j - i).split(QLatin1Char('/'));
-        const double numerator = fraction.value(0).toDouble();
-        const double denominator = fraction.size() > 1 ? fraction[1].toDouble() : 1;
-        if (denominator != 0) value += sign * numerator / denominator;
-        sign = 1;
-        i = j > i ? j : i + 1;
-      }
-    }
+  for (double value : image) {
     value -= std::floor(value);
     if (value >= 1) value = 0;
     parts << QString::fromStdString(shortest_text(static_cast<float>(value)));
@@ -84,7 +62,7 @@ QString group_window_text(const GroupReport& r, const Module1& m, bool showName)
     lines << QStringLiteral("(%1) %2    = %3")
                  .arg(op.number)
                  .arg(QString::fromStdString(op.triplet))
-                 .arg(coordinates_at(op.triplet, m));
+                 .arg(coordinates_at(op, m));
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -171,15 +171,6 @@ std::string e_symbol(const gemmi::SpaceGroup& sg) {
   return first.hm;
 }
 
-group::SymOp from_gemmi(const gemmi::Op& op) {
-  group::SymOp s;
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) s.rot[i][j] = op.rot[i][j] / kDen;
-    s.tran[i] = wrap(op.tran[i]);
-  }
-  return s;
-}
-
 TEST(Elements, EveryTabulatedSettingHasTheElementsOfItsOperations) {
   int diamond = 0;
   for (const gemmi::SpaceGroup* sg : tabulated()) {
@@ -197,18 +188,17 @@ TEST(Elements, EveryTabulatedSettingHasTheElementsOfItsOperations) {
       group::Generators g;
       for (const gemmi::Op::Tran& c : hall.cen_ops)
         if (c != gemmi::Op::Tran{0, 0, 0}) {
-          g.generators.push_back(
-              {{group::identity_rot(), {wrap(c[0]), wrap(c[1]), wrap(c[2])}}, 0});
+          g.generators.push_back({gemmi::Op::identity().add_centering(c), 0});
           g.declared.push_back(g.generators.back().op.tran);
         }
       for (std::size_t i = 1; i < hall.sym_ops.size(); ++i)
-        g.generators.push_back({from_gemmi(hall.sym_ops[i]), 0});
+        g.generators.push_back({gemmi::Op(hall.sym_ops[i]).wrap(), 0});
       r = group::identify_generators(g);
     }
     ASSERT_TRUE(r.identified()) << r.problem;
     ASSERT_EQ(r.origin, (GroupVector{0, 0, 0}));
     const GroupElements e = group_elements(m, r);
-    ASSERT_TRUE(e.identified);
+    ASSERT_TRUE(e.exact) << e.problem;
 
     EXPECT_EQ(sets_of(e), elements_of(sg->operations()));
     // Typed: exactly what the generators (the entries) placed.
@@ -398,7 +388,7 @@ TEST(Elements, GroupsWrittenOutInFull) {
     SCOPED_TRACE(row.group);
     EXPECT_EQ(r.description(), row.group);
     const GroupElements e = group_elements(m, r);
-    EXPECT_TRUE(e.identified);
+    EXPECT_TRUE(e.exact) << e.problem;
     const std::string text = elements_text(e);
     EXPECT_EQ(row.planesOnly ? plane_lines(text) : text, row.text);
   }
@@ -413,13 +403,32 @@ TEST(Elements, APlaneIsTypedWhenAnyOfItsGlidesIs) {
   EXPECT_FALSE(e.planes[1].typed());
 }
 
-TEST(Elements, NothingIsListedForOperationsWithoutAnExactForm) {
-  Module1 m = built({"m20", "g213"});
-  m.ts[1][3] = 0.3f;
-  const GroupElements e = group_elements(m, identify_group(m));
-  EXPECT_FALSE(e.identified);
-  EXPECT_TRUE(e.planes.empty() && e.axes.empty() && e.centres.empty());
-  EXPECT_EQ(elements_text(e), "");
+TEST(Elements, NothingIsListedWhenTheElementsAreNotExactAndTheReasonIsGiven) {
+  // An operation with no exact form: the group has no name, and its reason
+  // is the elements' reason.
+  Module1 unnamed = built({"m20", "g213"});
+  unnamed.ts[1][3] = 0.3f;
+  const GroupReport r = identify_group(unnamed);
+  ASSERT_FALSE(r.identified());
+  const GroupElements none = group_elements(unnamed, r);
+  EXPECT_FALSE(none.exact);
+  EXPECT_EQ(none.problem, r.problem);
+  EXPECT_TRUE(none.planes.empty() && none.axes.empty() && none.centres.empty());
+  EXPECT_EQ(elements_text(none), "");
+
+  // A d-glide at x = 1/8 and a mirror at y = 0 make a two-fold axis that
+  // moves 1/4 along c: the group is named in a smaller cell, but that axis
+  // is none of the cell as built.
+  const Module1 halved = built({"L5", "g134", "m20"});
+  const GroupReport named = identify_group(halved);
+  ASSERT_TRUE(named.identified()) << named.problem;
+  EXPECT_FALSE(named.cell.empty());
+  const GroupElements inexact = group_elements(halved, named);
+  EXPECT_FALSE(inexact.exact);
+  EXPECT_EQ(inexact.problem,
+            "the operation -x+1/4, -y+1/4, z+1/4 is a two-fold axis that moves 1/4 along itself, "
+            "neither a rotation nor a 2₁ screw axis of the cell as built");
+  EXPECT_TRUE(inexact.planes.empty() && inexact.axes.empty() && inexact.centres.empty());
 }
 
 // --- The orbit -----------------------------------------------------------------------

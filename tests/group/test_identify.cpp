@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "group/generators.hpp"
 #include "group/elements.hpp"
+#include "group/generators.hpp"
 #include "group/identify.hpp"
 #include "model/construction.hpp"
 
@@ -51,10 +51,10 @@ bool halves_only(const std::array<int, 3>& tran24) {
                      [](int t) { return ((t % 24) + 24) % 24 % 12 == 0; });
 }
 
-group::SymOp op_of(Bits b) {
-  group::SymOp op;
+gemmi::Op op_of(Bits b) {
+  gemmi::Op op = gemmi::Op::identity();
   for (int i = 0; i < 3; ++i) {
-    op.rot[i][i] = (b >> i & 1) ? -1 : 1;
+    op.rot[i][i] = (b >> i & 1) ? -24 : 24;
     op.tran[i] = (b >> (3 + i) & 1) ? 12 : 0;
   }
   return op;
@@ -262,9 +262,11 @@ TEST(Identify, DiamondGlideGroups) {
     const char* plane;  // an elements line the group must have
   } rows[] = {
       {{"L5", "g134", "g234"}, "F d d 2 (No. 43)", "plane a 1/8 0,1/4,1/4 d typed"},
-      {{"L5", "g134", "g234", "g334"}, "F d d d (No. 70, origin choice 1)",
+      {{"L5", "g134", "g234", "g334"},
+       "F d d d (No. 70, origin choice 1)",
        "plane c 1/8 1/4,1/4,0 d typed"},
-      {{"L5", "g104", "g204", "g304"}, "F d d d (No. 70, origin choice 2)",
+      {{"L5", "g104", "g204", "g304"},
+       "F d d d (No. 70, origin choice 2)",
        "plane b 0 1/4,0,1/4 d typed"},
   };
   for (const auto& row : rows) {

@@ -2,11 +2,14 @@
 // from entries, and the notation's pieces.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <gemmi/symmetry.hpp>
 #include <string>
 #include <vector>
 
 #include "group/identify.hpp"
 #include "group/symbols.hpp"
+#include "group/symop.hpp"
 #include "model/construction.hpp"
 
 namespace tessarin {
@@ -80,6 +83,13 @@ TEST(Notation, OperationsAreListedAsTheTablesListThem) {
     std::vector<std::string> listed;
     for (const GroupOperation& op : r.operations) listed.push_back(op.triplet + " | " + op.symbol);
     EXPECT_EQ(listed, l.operations);
+    // Applied to a point, each operation moves it as its triplet says.
+    for (const GroupOperation& op : r.operations) {
+      const std::array<double, 3> p{0.1, 0.2, 0.3};
+      const std::array<double, 3> want = gemmi::parse_triplet(op.triplet).apply_to_xyz(p);
+      const std::array<double, 3> got = apply(op, p);
+      for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-12) << op.triplet;
+    }
   }
 }
 
@@ -118,10 +128,11 @@ TEST(Notation, Pieces) {
   EXPECT_EQ(plain_vector({12, 0, 6}), "1/2,0,1/4");
   EXPECT_EQ(centring_text({{12, 12, 0}, {0, 0, 0}, {0, 12, 12}, {12, 0, 12}}),
             "(0,0,0)+ (0,½,½)+ (½,0,½)+ (½,½,0)+");
-  EXPECT_EQ(operation_symbol({identity_rot(), {12, 12, 0}}), "t(½,½,0)");
-  // A diamond glide, which no entry makes yet.
-  SymOp d{{{{1, 0, 0}, {0, 1, 0}, {0, 0, -1}}}, {6, 6, 0}};
+  EXPECT_EQ(operation_symbol(pure_translation({12, 12, 0})), "t(½,½,0)");
+  const Op d = gemmi::parse_triplet("x+1/4, y+1/4, -z");
   EXPECT_EQ(operation_symbol(d), "d(¼,¼,0) x,y,0");
+  EXPECT_EQ(triplet(d), "x+1/4, y+1/4, -z");
+  EXPECT_EQ(operation_symbol(gemmi::parse_triplet("y, x, z")), "?");
 }
 
 }  // namespace

@@ -525,7 +525,7 @@ class TestWindow1 : public QObject {
     QVERIFY(window->item("Windowcolour")->isEnabled());
     QVERIFY(window->item("Windowcomplete")->isChecked());
     const CompleteDiagram* complete = window->complete();
-    QVERIFY(complete && complete->elements.identified);
+    QVERIFY(complete && complete->elements.exact);
     QVERIFY(complete->colourDerived);
     const std::size_t primitive = complete->elements.planes.size();
     trigger("SymmetryLatticecentering");
