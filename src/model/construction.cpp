@@ -143,7 +143,7 @@ Outcome apply_centring(Module1& trial) {
 Outcome commit(Module1& m, Module1& trial, Outcome outcome) {
   if (outcome) {
     m = std::move(trial);
-    ++m.revision;
+    touch(m);
   }
   return outcome;
 }
@@ -187,7 +187,7 @@ Outcome begin_entry(Module1& m, Element e) {
   static const char* const requests[] = {"Mirror", "Glide", "Rotation", "Screw", "", "Centering"};
   if (e != Element::Inversion) m.req = requests[static_cast<std::size_t>(e)];
   ++m.nc;
-  ++m.revision;
+  touch(m);
   m.steps[static_cast<std::size_t>(m.nc)] = Step{};
   // An inversion centre has no axis to ask for: its axis digit is always 0.
   m.comm[m.nc] = std::string(1, entry_kind(e).letter) + (e == Element::Inversion ? "0" : "");
@@ -207,7 +207,7 @@ Outcome begin_entry(Module1& m, Element e) {
 void answer_axis(Module1& m, Integer axis) {
   m.axis = axis;
   append_digit(m, axis);
-  ++m.revision;
+  touch(m);
 }
 
 Outcome answer_plane(Module1& m, Integer position) {
@@ -245,7 +245,7 @@ Outcome answer_centring(Module1& m, Integer cent) {
 void abandon_entry(Module1& m) {
   if (m.nc > 0 && !step_at(m, m.nc).complete) {
     --m.nc;
-    ++m.revision;
+    touch(m);
   }
 }
 
@@ -281,7 +281,7 @@ Outcome undo(Module1& m) {
   const Step& last = step_at(m, m.nc);
   if (!last.complete) {  // an unfinished entry added no operation
     --m.nc;
-    ++m.revision;
+    touch(m);
     return Outcome::success();
   }
   Module1 trial = m;

@@ -1,5 +1,7 @@
 #include "model/module1.hpp"
 
+#include <atomic>
+
 namespace tessarin {
 
 Module1::Module1() {
@@ -12,12 +14,17 @@ Module1::Module1() {
   clear(*this);
 }
 
+void touch(Module1& m) {
+  static std::atomic<std::uint64_t> last{0};
+  m.revision = ++last;
+}
+
 void clear(Module1& m) {
   m.np = 1;
   m.nsym = 1;
   m.nc = 0;
   m.regenerated = 0;
-  ++m.revision;
+  touch(m);
   m.mirror = 0;
   m.glide = 0;
   m.axis = 0;

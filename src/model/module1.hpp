@@ -19,9 +19,10 @@ struct Module1 {
   // steps[i] is comm[i] read, set when the entry is applied; an entry whose
   // dialog chain is still open has a step that is not `complete`.
   std::array<Step, kMaxEntries + 1> steps{};
-  // Counts every change of the construction (steps, operations, positions,
-  // lattice system), so that what is worked out from it can be kept until
-  // it changes.
+  // Stamped anew at every change of the construction (steps, operations,
+  // positions, lattice system), so that what is worked out from it can be
+  // kept until it changes. Stamps are unique across records: a record
+  // replaced whole never matches what was worked out from another.
   std::uint64_t revision = 0;
   // How many complete steps preceded the last regeneration of the positions
   // from the general position alone; the later steps extended that list.
@@ -79,6 +80,10 @@ struct Module1 {
 
 // The monoclinic oblique offset, in single precision as stored in `aa`.
 inline constexpr float kMonoclinicOffset = 0.05f;
+
+// Gives `m` a new revision stamp; every routine that changes the
+// construction calls it.
+void touch(Module1& m);
 
 // Resets the construction: no commands, only the identity, only the general
 // position. Leaves `pos`, `req`, `intersect`, `aa`, display choices, geometry
