@@ -213,23 +213,30 @@ void Window1::setViewMode(ViewMode mode) {
   viewMode_ = mode;
   const int visibleCanvas = static_cast<int>(mode);
   for (int i = 1; i <= 4; ++i) canvas(i)->setVisible(visibleCanvas == 0 || visibleCanvas == i);
-  Module1& m = record_;
-  const QSize content = contentSize();
+  layoutCanvases();
+}
+
+CanvasLayout canvas_layout(ViewMode mode, QSize content) {
   const int W = content.width(), H = content.height();
-  if (visibleCanvas == 0) {
-    m.canvaswidth = W / 2;
-    m.canvasheight = H / 2;
-    const int cw = static_cast<int>(m.canvaswidth), ch = static_cast<int>(m.canvasheight);
-    for (int i = 1; i <= 4; ++i) canvas(i)->resize(cw, ch);
-    canvas(2)->move(cw, 0);
-    canvas(3)->move(cw, ch);
-    canvas(4)->move(0, ch);
+  CanvasLayout l;
+  if (mode == ViewMode::All) {
+    const int cw = W / 2, ch = H / 2;
+    l.canvas = {cw, ch};
+    l.rects = {QRect(0, 0, cw, ch), QRect(cw, 0, cw, ch), QRect(cw, ch, cw, ch),
+               QRect(0, ch, cw, ch)};
   } else {
-    m.canvaswidth = W;
-    m.canvasheight = H;
-    canvas(visibleCanvas)->setGeometry(0, 0, W, H);
+    // The projection shown fills the content area; the hidden canvases
+    // follow its size and are laid out again when they show.
+    l.canvas = {W, H};
+    l.rects.fill(QRect(0, 0, W, H));
   }
-  set_canvas_geometry(m, m.canvaswidth, m.canvasheight);
+  return l;
+}
+
+void Window1::layoutCanvases() {
+  const CanvasLayout l = canvas_layout(viewMode_, contentSize());
+  for (int i = 1; i <= 4; ++i) canvas(i)->setGeometry(l.rects[static_cast<std::size_t>(i - 1)]);
+  set_canvas_geometry(record_, l.canvas.width(), l.canvas.height());
 }
 
 void Window1::Windowab() { setViewMode(ViewMode::ab); }
@@ -238,21 +245,7 @@ void Window1::Windowca() { setViewMode(ViewMode::ca); }
 void Window1::Window3() { setViewMode(ViewMode::All); }
 
 void Window1::Event_Resized() {
-  Module1& m = record_;
-  const QSize content = contentSize();
-  const int W = content.width(), H = content.height();
-  int cw = W, ch = H;
-  if (viewMode_ == ViewMode::All) {
-    cw = W / 2;
-    ch = H / 2;
-    canvas(2)->move(cw, canvas(2)->y());
-    canvas(3)->move(cw, ch);
-    canvas(4)->move(canvas(4)->x(), ch);
-  }
-  if (viewMode_ == ViewMode::bc) canvas(2)->move(0, canvas(2)->y());
-  if (viewMode_ == ViewMode::ca) canvas(3)->move(0, 0);
-  set_canvas_geometry(m, cw, ch);
-  for (int i = 1; i <= 4; ++i) canvas(i)->resize(cw, ch);
+  layoutCanvases();
   placeWarning();
   refresh();
 }
@@ -268,35 +261,40 @@ void Window1::Windowsym() { toggleSwitch(record_.sym); }
 void Window1::Windowequ() { toggleSwitch(record_.eqpos); }
 
 void Window1::updateGroup() {
-  // The group follows from the system and the complete entries (and their
-  // operations, counted to catch a record not yet started up).
-  std::string key = is_monoclinic(record_) ? "mono " : "ortho ";
-  key += std::to_string(record_.nsym);
-  for (Integer i = 1; i <= record_.nc; ++i)
-    if (entry_complete(record_.comm[i])) key.append(1, ' ').append(record_.comm[i]);
-  const bool changed = key != groupKey_;
-  if (changed) {
-    groupKey_ = key;
-    group_ = identify_group(record_);
-  }
+  const bool renamed = nameGroup();
+  showGroupName();
+  if (groupWindow_) groupWindow_->show_report(group_, record_, showGroupName_);
+  if (completeMode_) updateComplete();
+  if (renamed) showNotice();
+}
+
+bool Window1::nameGroup() {
+  // Named again only when the construction changed since.
+  if (groupRevision_ == record_.revision) return false;
+  groupRevision_ = record_.revision;
+  group_ = identify_group(record_);
+  return true;
+}
+
+void Window1::showGroupName() {
   const bool named = showGroupName_ && group_.identified();
   setWindowTitle(named ? QStringLiteral("Tessarin \u2014 %1 (No. %2)")
                              .arg(QString::fromStdString(group_.symbol))
                              .arg(group_.number)
                        : QStringLiteral("Tessarin"));
-  if (groupWindow_) groupWindow_->show_report(group_, record_, showGroupName_);
-  // The complete diagram follows the group, the general position (its orbit)
-  // and the colour switch; a resize or a preference leaves it as it is.
-  if (completeMode_) {
-    const std::string completeKey =
-        key + ' ' + shortest_text(record_.pos[1][1]) + ' ' + shortest_text(record_.pos[2][1]) +
-        ' ' + shortest_text(record_.pos[3][1]) + (colourDerived_ ? " colour" : " plain");
-    if (completeKey != completeKey_) {
-      completeKey_ = completeKey;
-      complete_ = complete_diagram(record_, group_, colourDerived_);
-    }
-  }
-  if (!changed) return;
+}
+
+void Window1::updateComplete() {
+  // The complete diagram follows the construction (the group and the orbit
+  // of the general position) and the colour switch; a resize or a
+  // preference leaves it as it is.
+  if (completeRevision_ == record_.revision && completeColour_ == colourDerived_) return;
+  completeRevision_ = record_.revision;
+  completeColour_ = colourDerived_;
+  complete_ = complete_diagram(record_, group_, colourDerived_);
+}
+
+void Window1::showNotice() {
   if (group_.undeclared.empty()) {
     warning_->hide();
     return;

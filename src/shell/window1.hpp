@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <array>
 #include <memory>
 
@@ -26,6 +28,14 @@ class WindowPreferences;
 
 // Which canvases show: one projection enlarged, or all three with the key.
 enum class ViewMode { All = 0, ab = 1, bc = 2, ca = 3 };
+
+// Where the four canvases go in a content area of `content` (the key is the
+// fourth), and the canvas size the views are drawn at.
+struct CanvasLayout {
+  QSize canvas;
+  std::array<QRect, 4> rects;
+};
+CanvasLayout canvas_layout(ViewMode mode, QSize content);
 
 class Window1 : public QMainWindow {
   Q_OBJECT
@@ -127,12 +137,20 @@ class Window1 : public QMainWindow {
   void updateMenuStates();
   int menuBarHeight(int width) const;
   void setViewMode(ViewMode mode);
+  // The canvases placed and sized for the view mode and the content area.
+  void layoutCanvases();
   void latticeSystem(bool monoclinic);
   void toggleSwitch(Integer& value);
   // Names the group again when the construction changed, and shows it in the
   // title, the "Space group" window and, for a new undeclared translation,
   // the warning.
   void updateGroup();
+  // Its parts: the group named again (true when the construction changed
+  // since), the title, the complete diagram, the notice.
+  bool nameGroup();
+  void showGroupName();
+  void updateComplete();
+  void showNotice();
   void placeWarning();
 
   Module1& record_;
@@ -146,8 +164,11 @@ class Window1 : public QMainWindow {
   QPointer<WindowLocation> location_;
   QPointer<WindowPreferences> preferences_;
   QPointer<WindowGroup> groupWindow_;
-  std::string groupKey_;     // what the group was named from
-  std::string completeKey_;  // what the complete diagram was drawn from
+  // The construction's revisions the group and the complete diagram were
+  // worked out from (0: not yet), and the colour switch of the latter.
+  std::uint64_t groupRevision_ = 0;
+  std::uint64_t completeRevision_ = 0;
+  bool completeColour_ = true;
   GroupReport group_;
   bool showGroupName_ = true;
   bool completeMode_ = false;
