@@ -62,7 +62,7 @@ constexpr MenuItemRow kItems[] = {
     {"WindowMenu", "Windowbc", "bc plane", "Cmd+2", true, kView, kNone, &W::Windowbc},
     {"WindowMenu", "Windowca", "ca plane", "Cmd+3", true, kView, kNone, &W::Windowca},
     {"WindowMenu", "window3", "all three with key", "Cmd+4", true, kView, kNone, &W::Window3},
-    {"WindowMenu", "UntitledItem", "-", nullptr, false, 0, kNone, nullptr},
+    {"WindowMenu", "UntitledItem2", "-", nullptr, false, 0, kNone, nullptr},
     {"WindowMenu", "Windowsym", "symmetry elements", "Cmd+D", true, 0, kNone, &W::Windowsym},
     {"WindowMenu", "Windowequ", "equivalent positions", "Cmd+E", true, 0, kNone, &W::Windowequ},
     {"WindowMenu", "Windowcomplete", "Complete diagram", "Cmd+J", true, 0, kNone,
@@ -85,9 +85,13 @@ constexpr bool same(const char* a, const char* b) {
 }
 
 // A separator has no handler and every other item has one, in a menu of the
-// bar: a slip in the table stops the build instead of leaving a dead item.
+// bar, and no two items share a name (the program finds items by name): a
+// slip in the table stops the build instead of leaving a dead item.
 constexpr bool rowsAreWhole() {
   for (const MenuItemRow& row : kItems) {
+    int named = 0;
+    for (const MenuItemRow& other : kItems) named += same(row.name, other.name) ? 1 : 0;
+    if (named != 1) return false;
     const bool separator = same(row.caption, "-");
     if (separator == (row.handler != nullptr)) return false;
     if (separator && (row.checkable || row.shortcut)) return false;
