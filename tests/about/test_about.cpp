@@ -11,7 +11,7 @@
 #include "about/about_text.hpp"
 #include "about/pictures.hpp"
 #include "about/window_intro.hpp"
-#include "app.hpp"
+#include "window_test.hpp"
 
 using namespace tessarin;
 
@@ -35,14 +35,10 @@ QPalette lightPalette() {
 
 }  // namespace
 
-class TestAbout : public QObject {
+class TestAbout : public test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::App> app;
-  Window1* window = nullptr;
-
-  Module1& state() { return app->record; }
   WindowIntro* introWindow() { return window->aboutWindows().introWindow(); }
   QPalette original;
 
@@ -56,14 +52,12 @@ class TestAbout : public QObject {
 
   void init() {
     QApplication::setPalette(lightPalette());
-    app = std::make_unique<test::App>();
-    window = app->window.get();
+    start();
     window->move(100, 50);
   }
 
   void cleanup() {
-    window = nullptr;
-    app.reset();  // takes the intro with it
+    finish();  // takes the intro with it
     QApplication::setPalette(original);
   }
 

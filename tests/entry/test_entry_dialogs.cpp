@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app.hpp"
+#include "window_test.hpp"
 #include "entry/entry_chain.hpp"
 #include "entry/window_glide.hpp"
 #include "entry/window_line.hpp"
@@ -17,22 +17,10 @@
 
 using namespace tessarin;
 
-class TestEntryDialogs : public QObject {
+class TestEntryDialogs : public test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::App> app;
-  Window1* window = nullptr;
-
-  Module1& state() { return app->record; }
-
-  QStringList entries() const { return app->entries(); }
-
-  template <class D>
-  D* dialog() {
-    return qobject_cast<D*>(window->chain().dialog());
-  }
-
   // A key pressed in the open dialog, where its keyboard focus is.
   void press(Qt::Key key) {
     ElementDialog* d = window->chain().dialog();
@@ -60,18 +48,8 @@ class TestEntryDialogs : public QObject {
   }
 
  private slots:
-  void init() {
-    app = std::make_unique<test::App>();
-    window = app->window.get();
-    QVERIFY(app->open());
-  }
-
-  void cleanup() {
-    QVERIFY2(!app->prompts.unexpected, "a question was asked that the test did not expect");
-    window = nullptr;
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void init() { startShown(); }
+  void cleanup() { finish(); }
 
   // F centring, then Symmetry > Glide (Cmd+G), axis c, 1/8 and d, each
   // dialog answered with arrow keys and Return.

@@ -11,21 +11,16 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app.hpp"
+#include "window_test.hpp"
 #include "shell/canvas.hpp"
 #include "shell/window_preferences.hpp"
 
 using namespace tessarin;
 
-class TestPreferences : public QObject {
+class TestPreferences : public test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::App> app;
-  Window1* window = nullptr;
-
-  Module1& state() { return app->record; }
-
   WindowPreferences* open() {
     window->item("Windowpref")->trigger();
     return window->preferencesWindow();
@@ -36,17 +31,11 @@ class TestPreferences : public QObject {
   }
 
  private slots:
-  void init() {
-    app = std::make_unique<test::App>();
-    window = app->window.get();
-    QVERIFY(app->open());
-  }
+  void init() { startShown(); }
 
   void cleanup() {
     QPointer<WindowPreferences> palette = window->preferencesWindow();
-    window = nullptr;
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    finish();
     QVERIFY(!palette);
   }
 

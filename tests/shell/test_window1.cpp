@@ -19,7 +19,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app.hpp"
+#include "window_test.hpp"
 #include "entry/entry_chain.hpp"
 #include "entry/window_center.hpp"
 #include "entry/window_glide.hpp"
@@ -36,26 +36,14 @@
 
 using namespace tessarin;
 
-class TestWindow1 : public QObject {
+class TestWindow1 : public test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::App> app;
-  Window1* window = nullptr;
-
-  Module1& state() { return app->record; }
-
-  QStringList entries() const { return app->entries(); }
-
   void trigger(const char* name) {
     QAction* a = window->item(QString::fromLatin1(name));
     QVERIFY2(a, name);
     a->trigger();
-  }
-
-  template <class D>
-  D* dialog() {
-    return qobject_cast<D*>(window->chain().dialog());
   }
 
   // Selects the radio button called `radio` in the open dialog and presses
@@ -77,8 +65,7 @@ class TestWindow1 : public QObject {
 
  private slots:
   void init() {
-    app = std::make_unique<test::App>();
-    window = app->window.get();
+    start();
     // Start-up ends with the intro; its OK shows the main window.
     WindowIntro* intro = app->openWithIntro();
     QVERIFY(intro);
@@ -87,12 +74,7 @@ class TestWindow1 : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window));
   }
 
-  void cleanup() {
-    QVERIFY2(!app->prompts.unexpected, "a question was asked that the test did not expect");
-    window = nullptr;
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { finish(); }
 
   void startupState() {
     QCOMPARE(window->contentSize(), QSize(800, 600));
