@@ -316,7 +316,7 @@ int main(int argc, char* argv[]) {
     if (o.group) text += tessarin::group_text(report);
     if (o.elements) {
       const tessarin::GroupElements elements = tessarin::group_elements(m, report);
-      if (!elements.exact) return fail("--elements: " + report.problem);
+      if (!elements.exact) return fail("--elements: " + elements.problem);
       text += tessarin::elements_text(elements);
     }
   }

@@ -279,6 +279,8 @@ TEST(ExportErrors, BadInputIsRefusedAndChangesNothing) {
       {{"--out", aFile + "/sub"}, "cannot create the folder"},
       {{"--out", out, "m10"}, "bc.png\u201d could not be saved: Is a directory."},
       {{"--out", fresh, "m10", "m99"}, "\"m99\""},
+      // Named in a smaller cell, but with an axis the cell as built cannot show.
+      {{"--elements", "L5", "g134", "m20"}, "--elements: the operation -x+1/4, -y+1/4, z+1/4 is"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
