@@ -106,7 +106,11 @@ Window1::Window1(Module1& record, const Services& services, QWidget* parent)
   dismiss->setText(QStringLiteral("\u2715"));
   dismiss->setToolTip(QStringLiteral("Dismiss"));
   dismiss->setAutoRaise(true);
-  connect(dismiss, &QToolButton::clicked, warning_, &QWidget::hide);
+  connect(dismiss, &QToolButton::clicked, this, [this] {
+    warning_->hide();
+    layoutCanvases();
+    refresh();
+  });
   warningLayout->addWidget(warningText_, 1);
   warningLayout->addWidget(dismiss, 0, Qt::AlignTop);
   warning_->hide();
@@ -216,25 +220,29 @@ void Window1::setViewMode(ViewMode mode) {
   layoutCanvases();
 }
 
-CanvasLayout canvas_layout(ViewMode mode, QSize content) {
-  const int W = content.width(), H = content.height();
+CanvasLayout canvas_layout(ViewMode mode, QSize content, int top) {
+  top = std::clamp(top, 0, content.height());
+  const int W = content.width(), H = content.height() - top;
   CanvasLayout l;
   if (mode == ViewMode::All) {
     const int cw = W / 2, ch = H / 2;
     l.canvas = {cw, ch};
-    l.rects = {QRect(0, 0, cw, ch), QRect(cw, 0, cw, ch), QRect(cw, ch, cw, ch),
-               QRect(0, ch, cw, ch)};
+    l.rects = {QRect(0, top, cw, ch), QRect(cw, top, cw, ch), QRect(cw, top + ch, cw, ch),
+               QRect(0, top + ch, cw, ch)};
   } else {
-    // The projection shown fills the content area; the hidden canvases
-    // follow its size and are laid out again when they show.
+    // The projection shown fills the area; the hidden canvases follow its
+    // size and are laid out again when they show.
     l.canvas = {W, H};
-    l.rects.fill(QRect(0, 0, W, H));
+    l.rects.fill(QRect(0, top, W, H));
   }
   return l;
 }
 
 void Window1::layoutCanvases() {
-  const CanvasLayout l = canvas_layout(viewMode_, contentSize());
+  // The notice takes the top of the content area; the views share the rest,
+  // so that it never covers a cell edge or a label.
+  const int top = warning_->isHidden() ? 0 : warning_->height();
+  const CanvasLayout l = canvas_layout(viewMode_, contentSize(), top);
   for (int i = 1; i <= 4; ++i) canvas(i)->setGeometry(l.rects[static_cast<std::size_t>(i - 1)]);
   set_canvas_geometry(record_, l.canvas.width(), l.canvas.height());
 }
@@ -245,8 +253,8 @@ void Window1::Windowca() { setViewMode(ViewMode::ca); }
 void Window1::Window3() { setViewMode(ViewMode::All); }
 
 void Window1::Event_Resized() {
-  layoutCanvases();
   placeWarning();
+  layoutCanvases();
   refresh();
 }
 
@@ -296,7 +304,10 @@ void Window1::updateComplete() {
 
 void Window1::showNotice() {
   if (group_.undeclared.empty()) {
-    warning_->hide();
+    if (!warning_->isHidden()) {
+      warning_->hide();
+      layoutCanvases();
+    }
     return;
   }
   // The step that made the newest translation, in the student's own words.
@@ -314,6 +325,7 @@ void Window1::showNotice() {
   placeWarning();
   warning_->show();
   warning_->raise();
+  layoutCanvases();
 }
 
 void Window1::placeWarning() {

@@ -29,13 +29,14 @@ class WindowPreferences;
 // Which canvases show: one projection enlarged, or all three with the key.
 enum class ViewMode { All = 0, ab = 1, bc = 2, ca = 3 };
 
-// Where the four canvases go in a content area of `content` (the key is the
-// fourth), and the canvas size the views are drawn at.
+// Where the four canvases go in a content area of `content` whose top `top`
+// pixels are taken (the key is the fourth), and the canvas size the views
+// are drawn at.
 struct CanvasLayout {
   QSize canvas;
   std::array<QRect, 4> rects;
 };
-CanvasLayout canvas_layout(ViewMode mode, QSize content);
+CanvasLayout canvas_layout(ViewMode mode, QSize content, int top = 0);
 
 class Window1 : public QMainWindow {
   Q_OBJECT

@@ -403,8 +403,17 @@ class TestWindow1 : public test::WindowTest {
     QVERIFY2(text.contains(QStringLiteral("(\u00bd, 0, 0)")), qPrintable(text));
     QCOMPARE(notice->geometry().top(), 0);
     QCOMPARE(notice->width(), window->contentSize().width());
+    // The views make room for the notice: none lies under it, and the two
+    // rows still share the rest of the content area.
+    const int below = notice->geometry().bottom() + 1;
+    QCOMPARE(geometryOf(1).top(), below);
+    QCOMPARE(geometryOf(2).top(), below);
+    QCOMPARE(geometryOf(3).bottom() + 1, below + 2 * ((600 - below) / 2));
+    QCOMPARE(state().canvasheight, (600 - below) / 2);
     trigger("FileUndo");
     QVERIFY(!window->groupWarning());
+    QCOMPARE(geometryOf(1), QRect(0, 0, 400, 300));
+    QCOMPARE(state().canvasheight, 300);
   }
 
   void nameTheGroup_data() {
