@@ -41,33 +41,33 @@ Module1 richest(tessarin::Integer windowWidth, tessarin::Integer windowHeight) {
 // 960 x 540 canvases, each cleared and drawn.
 void FullRepaintAllThreeViews(benchmark::State& state) {
   const Module1 m = richest(1920, 1080);
+  const tessarin::ViewGeometry g = tessarin::screen_geometry(m);
   std::array<QImage, 3> canvases;
   for (QImage& c : canvases) c = QImage(960, 540, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     for (int view = 1; view <= 3; ++view) {
       QPainter painter(&canvases[view - 1]);
       tessarin::PainterSurface surface(painter);
-      tessarin::clearwin(surface, m);
-      tessarin::display(surface, m, view);
+      tessarin::clearwin(surface, m, g);
+      tessarin::display(surface, m, g, view);
     }
     benchmark::DoNotOptimize(canvases[2].constBits());
   }
 }
 BENCHMARK(FullRepaintAllThreeViews)->Unit(benchmark::kMillisecond);
 
-Module1 saved_geometry() {
-  Module1 m = richest(800, 600);
-  tessarin::use_saved_picture_geometry(m, tessarin::saved_picture_geometry(800, 600, 4));
-  return m;
+tessarin::ViewGeometry saved_geometry(const Module1& m) {
+  return tessarin::saved_picture_geometry(800, 600, 4, m.ifont);
 }
 
 // Drawing the three 3200 x 2400 pictures of an 800 x 600 window at factor 4,
 // without encoding them.
 void DrawThreeSavedPictures(benchmark::State& state) {
-  const Module1 m = saved_geometry();
+  const Module1 m = richest(800, 600);
+  const tessarin::ViewGeometry g = saved_geometry(m);
   for (auto _ : state)
     for (int view = 1; view <= 3; ++view) {
-      QImage image = tessarin::draw_saved_picture(m, view, QStringLiteral("13/12/2026 10:00"));
+      QImage image = tessarin::draw_saved_picture(m, g, view, QStringLiteral("13/12/2026 10:00"));
       benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -76,11 +76,12 @@ BENCHMARK(DrawThreeSavedPictures)->Unit(benchmark::kMillisecond);
 // The whole export: drawing and PNG encoding on three workers at once, and
 // writing the three files.
 void ExportThreePngs(benchmark::State& state) {
-  const Module1 m = saved_geometry();
+  const Module1 m = richest(800, 600);
+  const tessarin::ViewGeometry g = saved_geometry(m);
   QTemporaryDir dir;
   for (auto _ : state) {
     tessarin::FileBatch batch;
-    tessarin::SavedPngs pngs(m, QString());
+    tessarin::SavedPngs pngs(m, g, QString());
     for (int view = 1; view <= 3; ++view) {
       const auto png = pngs.png(view);
       if (!png ||

@@ -79,13 +79,13 @@ class AcceptAll final : public tessarin::OutputDialogs {
 };
 
 std::array<QImage, 3> drawThree(std::int64_t which = 0) {
-  Module1 m = diagram(which);
-  tessarin::use_saved_picture_geometry(m,
-                                       tessarin::saved_picture_geometry(kWidth, kHeight, kFactor));
+  const Module1 m = diagram(which);
+  const tessarin::ViewGeometry g =
+      tessarin::saved_picture_geometry(kWidth, kHeight, kFactor, m.ifont);
   std::array<QImage, 3> pictures;
   for (int view = 1; view <= 3; ++view)
     pictures[static_cast<std::size_t>(view - 1)] =
-        tessarin::draw_saved_picture(m, view, QString::fromLatin1(kStamp));
+        tessarin::draw_saved_picture(m, g, view, QString::fromLatin1(kStamp));
   return pictures;
 }
 

@@ -48,32 +48,33 @@ QImage drawIcon() {
   painter.setClipPath(tile);
 
   Module1 m;
-  m.canvaswidth = kIconSize;
-  m.canvasheight = kIconSize;
-  m.xbord = 52;
-  m.ybord = 52;
-  m.pf = 1;
   m.linethickness = 5;
   m.sym = 1;
+  ViewGeometry g;
+  g.canvaswidth = kIconSize;
+  g.canvasheight = kIconSize;
+  g.xbord = 52;
+  g.ybord = 52;
+  g.pf = 1;
   PainterSurface s(painter);
   s.setPenSize(6);
   s.setColour(kBlue);
-  const double a = xw(m, 0), b = xw(m, 1);
+  const double a = xw(g, 0), b = xw(g, 1);
   s.drawLine(a, a, b, a);
   s.drawLine(b, a, b, b);
   s.drawLine(b, b, a, b);
   s.drawLine(a, b, a, a);
   s.setColour(kNearBlack);
-  s.setPenSize(symbol_pen(m));
+  s.setPenSize(symbol_pen(m, g));
   // Both traces run from 38 to 218, the dashes centred on the mirror: the
   // pattern's stop at 19/20 of a 250-wide canvas leaves out a sixth dash.
-  Module1 traces = m;
+  ViewGeometry traces = g;
   traces.canvaswidth = 250;
-  graphLine(s, traces, 128, 38, 128, 218, kSolid);
-  graphLine(s, traces, 38, 128, 218, 128, kDashed);
+  graphLine(s, m, traces, 128, 38, 128, 218, kSolid);
+  graphLine(s, m, traces, 38, 128, 218, 128, kDashed);
   painter.save();
   painter.setClipRect(QRectF(a, a, b - a, b - a));
-  paraxis(s, m, 0, 1, 1);
+  paraxis(s, m, g, 0, 1, 1);
   painter.restore();
   return image;
 }

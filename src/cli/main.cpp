@@ -33,6 +33,7 @@
 #include "platform/stamp.hpp"
 #include "platform/vector_pictures.hpp"
 #include "render/saved_picture.hpp"
+#include "render/views.hpp"
 
 namespace {
 
@@ -227,17 +228,14 @@ std::optional<std::string> stage_pictures(StagedPictures& staged, const Module1&
   struct stat st {};
   if (stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
     return "--out " + dir + ": this is a file, not a folder";
-  Module1 picture = m;
-  tessarin::use_saved_picture_geometry(picture,
-                                       tessarin::saved_picture_geometry(o.width, o.height, o.ipf));
-  if (picture.canvaswidth < 1 || picture.canvasheight < 1 ||
-      picture.canvaswidth > tessarin::cli::kMaxPictureSide ||
-      picture.canvasheight > tessarin::cli::kMaxPictureSide ||
-      picture.canvaswidth * picture.canvasheight > tessarin::cli::kMaxPicturePixels)
+  const tessarin::ViewGeometry g =
+      tessarin::saved_picture_geometry(o.width, o.height, o.ipf, m.ifont);
+  if (g.canvaswidth < 1 || g.canvasheight < 1 || g.canvaswidth > tessarin::cli::kMaxPictureSide ||
+      g.canvasheight > tessarin::cli::kMaxPictureSide ||
+      g.canvaswidth * g.canvasheight > tessarin::cli::kMaxPicturePixels)
     return "--size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
-           " at this scale makes pictures of " + std::to_string(picture.canvaswidth) + "x" +
-           std::to_string(picture.canvasheight) +
-           " pixels; they must be at least 1x1 and at most " +
+           " at this scale makes pictures of " + std::to_string(g.canvaswidth) + "x" +
+           std::to_string(g.canvasheight) + " pixels; they must be at least 1x1 and at most " +
            std::to_string(tessarin::cli::kMaxPictureSide) + " pixels a side and " +
            std::to_string(tessarin::cli::kMaxPicturePixels / 1'000'000) + " million pixels";
 
@@ -245,20 +243,20 @@ std::optional<std::string> stage_pictures(StagedPictures& staged, const Module1&
   // Taken once: all three pictures carry the same moment.
   const QString stamp = o.stamp ? tessarin::stamp_text_now() : QString();
   const tessarin::PictureType& type = tessarin::picture_type(o.format);
-  static const char* const names[] = {"ab.", "bc.", "ac."};
   const std::string folder = without_final_slashes(dir);
   // PNG pictures are drawn and encoded on three workers at once.
   std::optional<tessarin::SavedPngs> pngs;
-  if (o.format == tessarin::PictureFormat::png) pngs.emplace(picture, stamp, complete);
-  for (int view = 1; view <= 3; ++view) {
-    if (pngs && !pngs->made(view))
-      return "cannot make a picture of " + std::to_string(picture.canvaswidth) + "x" +
-             std::to_string(picture.canvasheight) + " pixels (out of memory?)";
+  if (o.format == tessarin::PictureFormat::png) pngs.emplace(m, g, stamp, complete);
+  for (const tessarin::View& view : tessarin::kViews) {
+    if (pngs && !pngs->made(view.number))
+      return "cannot make a picture of " + std::to_string(g.canvaswidth) + "x" +
+             std::to_string(g.canvasheight) + " pixels (out of memory?)";
     QString why;
     const std::optional<QByteArray> bytes =
-        pngs ? pngs->png(view, &why)
-             : tessarin::draw_saved_vector(picture, view, stamp, o.format, &why, complete);
-    const std::string path = (folder == "/" ? "" : folder) + '/' + names[view - 1] + type.suffix;
+        pngs ? pngs->png(view.number, &why)
+             : tessarin::draw_saved_vector(m, g, view.number, stamp, o.format, &why, complete);
+    const std::string path =
+        (folder == "/" ? "" : folder) + '/' + view.fileStem + '.' + type.suffix;
     if (auto error = staged.add(path, bytes, why)) return error;
   }
   return std::nullopt;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/saved_picture.hpp"
+
 namespace tessarin {
 
-PrintGeometry print_geometry(double pageWidth, double pageHeight, Integer windowWidth,
-                             Integer windowHeight, Integer ifont) {
-  PrintGeometry g;
+ViewGeometry print_geometry(double pageWidth, double pageHeight, Integer windowWidth,
+                            Integer windowHeight, Integer ifont) {
+  ViewGeometry g;
   g.canvaswidth = static_cast<Integer>(pageWidth);
   g.canvasheight = static_cast<Integer>(pageHeight);
   if (g.canvaswidth < g.canvasheight) g.canvasheight /= 2;
@@ -19,7 +21,5 @@ PrintGeometry print_geometry(double pageWidth, double pageHeight, Integer window
   g.ybord = static_cast<Integer>(0.1 * static_cast<double>(g.canvasheight));
   return g;
 }
-
-void use_print_geometry(Module1& m, const PrintGeometry& g) { use_saved_picture_geometry(m, g); }
 
 }  // namespace tessarin

@@ -3,23 +3,15 @@
 #pragma once
 
 #include "model/module1.hpp"
-#include "render/saved_picture.hpp"
+#include "render/view_geometry.hpp"
 
 namespace tessarin {
 
-// A page is drawn like a saved picture; its `pf` is a whole number, 0 on a
-// page smaller than the window.
-struct PrintGeometry : SavedPictureGeometry {
-  float fontSize = 0;  // the text size the first page starts with
-  bool operator==(const PrintGeometry&) const = default;
-};
-
 // `pageWidth` x `pageHeight` is the printable area in device units. A page
-// taller than wide gives each view its upper half.
-PrintGeometry print_geometry(double pageWidth, double pageHeight, Integer windowWidth,
-                             Integer windowHeight, Integer ifont);
-
-// Puts the page geometry into `m`; the caller restores the screen's.
-void use_print_geometry(Module1& m, const PrintGeometry& g);
+// taller than wide gives each view its upper half. A page is drawn like a
+// saved picture; its `pf` is a whole number, 0 on a page smaller than the
+// window, and its text size is the one the first page starts with.
+ViewGeometry print_geometry(double pageWidth, double pageHeight, Integer windowWidth,
+                            Integer windowHeight, Integer ifont);
 
 }  // namespace tessarin

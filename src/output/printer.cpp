@@ -11,6 +11,7 @@
 #include "render/display.hpp"
 #include "render/frame.hpp"
 #include "render/saved_picture.hpp"
+#include "render/views.hpp"
 
 namespace tessarin {
 
@@ -51,10 +52,6 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   const QRectF area = setup.pageRect(QPrinter::DevicePixel);
   out.geometry =
       print_geometry(area.width(), area.height(), window.width(), window.height(), m.ifont);
-  // Drawn from a copy in the pages' geometry, as saved pictures are: the
-  // windows keep drawing `m` in the screen's. Only the page setup is kept.
-  Module1 page = m;
-  use_print_geometry(page, out.geometry);
   out.stamp = QLatin1Char(':') + moment + QLatin1Char(' ');
   const std::string stamp = out.stamp.toStdString();
 
@@ -63,11 +60,11 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
     PainterSurface surface(painter);
     // Set once: pages 2 and 3 start with the size the previous page left.
     surface.setFontSize(out.geometry.fontSize);
-    for (int view = 1; view <= 3 && paged; ++view) {
-      if (view > 1) paged = setup.newPage();
+    for (const View& view : kViews) {
+      if (view.number > 1) paged = setup.newPage();
       if (!paged) break;
-      draw_view(surface, page, view, complete);
-      if (page.istamp) draw_stamp(surface, page, stamp);
+      draw_view(surface, m, out.geometry, view.number, complete);
+      if (m.istamp) draw_stamp(surface, out.geometry, stamp);
     }
   }
   paged = painter.end() && paged;

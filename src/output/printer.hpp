@@ -18,16 +18,16 @@ class OutputDialogs;
 
 // What one print command did.
 struct PrintOutcome {
-  bool printed = false;    // the three pages went to the printer (or file)
-  PrintGeometry geometry;  // of the pages, when printed
-  QString stamp;           // the printed stamp text
-  QStringList messages;    // what the user was told went wrong
+  bool printed = false;   // the three pages went to the printer (or file)
+  ViewGeometry geometry;  // of the pages, when printed
+  QString stamp;          // the printed stamp text
+  QStringList messages;   // what the user was told went wrong
 };
 
 // For a main window of `window` size: page setup (starting from
 // `m.psettings`, which it then replaces), print dialog, and the ab, bc and ca
-// views on pages 1, 2 and 3, drawn from a copy of `m` at the page's size so
-// that only `psettings` changes. Calls `refresh` when pages were drawn.
+// views on pages 1, 2 and 3, drawn at the page's geometry; only `psettings`
+// changes. Calls `refresh` when pages were drawn.
 // With `complete`, the complete diagram.
 PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
                      const std::function<void()>& refresh,

@@ -1,7 +1,6 @@
 #include "output/saveplot.hpp"
 
 #include <QFile>
-#include <array>
 
 #include "output/output_dialogs.hpp"
 #include "platform/picture_format.hpp"
@@ -9,42 +8,24 @@
 #include "platform/safe_write.hpp"
 #include "platform/stamp.hpp"
 #include "platform/vector_pictures.hpp"
+#include "render/views.hpp"
 
 namespace tessarin {
-
-namespace {
-
-struct Picture {
-  int view;
-  const char* name;   // proposed; the ca view is offered as "ac.png"
-  const char* title;  // of its save dialog
-};
-
-constexpr std::array<Picture, 3> kPictures{{
-    {1, "ab.png", "Save the ab projection"},
-    {2, "bc.png", "Save the bc projection"},
-    {3, "ac.png", "Save the ca projection"},
-}};
-
-}  // namespace
 
 SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
                      const std::function<void()>& refresh, const CompleteDiagram* complete) {
   SaveOutcome out;
   // Every picture carries the moment the command was chosen.
   out.stamp = stamp_text_now();
-  out.geometry = saved_picture_geometry(window.width(), window.height(), m.ipf);
-  // Drawn from a copy in the pictures' geometry: the windows keep drawing `m`
-  // in the screen's while the dialogs are open.
-  Module1 drawn = m;
-  use_saved_picture_geometry(drawn, out.geometry);
-  out.baseFontSize = saved_picture_font_size(drawn);
+  // The windows keep drawing `m` in the screen's geometry while the dialogs
+  // are open; the pictures have their own.
+  out.geometry = saved_picture_geometry(window.width(), window.height(), m.ipf, m.ifont);
 
   // All three exist before any is drawn; then each is drawn and encoded on a
   // worker, the three at once, while the user answers the dialogs. A file is
   // written only once its dialog is answered. (One saved as SVG or PDF is
   // drawn again as such; its PNG is simply not used.)
-  SavedPngs pictures(drawn, out.stamp, complete);
+  SavedPngs pictures(m, out.geometry, out.stamp, complete);
 
   QStringList types;
   for (const PictureType& t : kPictureTypes) types << QString::fromLatin1(t.mimeType);
@@ -52,9 +33,10 @@ SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWi
     out.messages << message;
     dialogs.report(parent, message);
   };
-  for (const Picture& picture : kPictures) {
-    const QString name = QString::fromLatin1(picture.name);
-    if (!pictures.made(picture.view)) {
+  for (const View& view : kViews) {
+    // Proposed as PNG; the dialog's type list offers the others.
+    const QString name = QString::fromLatin1(view.fileStem) + QStringLiteral(".png");
+    if (!pictures.made(view.number)) {
       // Nothing to save; say so instead of offering a file.
       tell(QStringLiteral("The picture \u201c%1\u201d (%2 \u00d7 %3 pixels) could not be created: "
                           "there is not enough memory for it. Choose a smaller saving size.")
@@ -64,15 +46,15 @@ SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWi
       continue;
     }
     const SaveChoice choice =
-        dialogs.saveFileName(parent, QString::fromLatin1(picture.title), types, name);
+        dialogs.saveFileName(parent, QString::fromLatin1(view.saveTitle), types, name);
     if (choice.path.isEmpty()) continue;
     const QByteArray path = QFile::encodeName(choice.path);
     const PictureFormat format = picture_format_of(choice.mimeType).value_or(PictureFormat::png);
     QString why;
     const std::optional<QByteArray> bytes =
         format == PictureFormat::png
-            ? pictures.png(picture.view, &why)
-            : draw_saved_vector(drawn, picture.view, out.stamp, format, &why, complete);
+            ? pictures.png(view.number, &why)
+            : draw_saved_vector(m, out.geometry, view.number, out.stamp, format, &why, complete);
     if (!bytes) {
       tell(cannot_save_message(path, why));
       continue;

@@ -19,17 +19,15 @@ class OutputDialogs;
 
 // What one save command did.
 struct SaveOutcome {
-  SavedPictureGeometry geometry;  // of the pictures, while they were drawn
-  float baseFontSize = 0;         // the text size each picture started with
-  QString stamp;                  // the time stamp text (drawn only when switched on)
-  QStringList written;            // the files written, in dialog order
-  QStringList messages;           // what the user was told went wrong
+  ViewGeometry geometry;  // of the pictures, with the text size each started with
+  QString stamp;          // the time stamp text (drawn only when switched on)
+  QStringList written;    // the files written, in dialog order
+  QStringList messages;   // what the user was told went wrong
 };
 
 // For a main window of `window` size: draws the ab, bc and ca views of `m`
-// into three pictures (from a copy of `m` at the saving size, so the windows
-// keep drawing the screen's), asks for a file for each, writes those
-// accepted, then calls `refresh`.
+// into three pictures at the saving size, asks for a file for each, writes
+// those accepted, then calls `refresh`.
 // With `complete`, the complete diagram.
 SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
                      const std::function<void()>& refresh,

@@ -11,12 +11,12 @@ namespace tessarin {
 namespace {
 
 // The memory of a saved picture, not yet filled; null when it cannot be had.
-QImage unfilled_saved_picture(const Module1& m) {
-  if (m.canvaswidth <= 0 || m.canvasheight <= 0 ||
-      m.canvaswidth > std::numeric_limits<int>::max() ||
-      m.canvasheight > std::numeric_limits<int>::max())
+QImage unfilled_saved_picture(const ViewGeometry& g) {
+  if (g.canvaswidth <= 0 || g.canvasheight <= 0 ||
+      g.canvaswidth > std::numeric_limits<int>::max() ||
+      g.canvasheight > std::numeric_limits<int>::max())
     return {};
-  return QImage(static_cast<int>(m.canvaswidth), static_cast<int>(m.canvasheight),
+  return QImage(static_cast<int>(g.canvaswidth), static_cast<int>(g.canvasheight),
                 QImage::Format_RGB32);
 }
 
@@ -30,46 +30,48 @@ QImage make_picture(int width, int height) {
   return image;
 }
 
-QImage make_saved_picture(const Module1& m) {
-  QImage image = unfilled_saved_picture(m);
+QImage make_saved_picture(const ViewGeometry& g) {
+  QImage image = unfilled_saved_picture(g);
   if (!image.isNull()) image.fill(Qt::white);
   return image;
 }
 
-void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp,
-                        const CompleteDiagram* complete) {
+void draw_saved_picture(QImage& picture, const Module1& m, const ViewGeometry& g, int view,
+                        const QString& stamp, const CompleteDiagram* complete) {
   QPainter painter(&picture);
   {
     PainterSurface surface(painter);
-    draw_saved_view(surface, m, view, stamp.toStdString(), complete);
+    draw_saved_view(surface, m, g, view, stamp.toStdString(), complete);
   }
   painter.end();
 }
 
-QImage draw_saved_picture(const Module1& m, int view, const QString& stamp,
+QImage draw_saved_picture(const Module1& m, const ViewGeometry& g, int view, const QString& stamp,
                           const CompleteDiagram* complete) {
-  QImage image = make_saved_picture(m);
-  if (!image.isNull()) draw_saved_picture(image, m, view, stamp, complete);
+  QImage image = make_saved_picture(g);
+  if (!image.isNull()) draw_saved_picture(image, m, g, view, stamp, complete);
   return image;
 }
 
-SavedPngs::SavedPngs(const Module1& m, const QString& stamp, const CompleteDiagram* complete) {
+SavedPngs::SavedPngs(const Module1& m, const ViewGeometry& g, const QString& stamp,
+                     const CompleteDiagram* complete) {
   // Before any worker resolves a font.
   install_font_substitutions();
   // The workers whiten them too: touching 200 MB a picture for the first
   // time is no small part of the work.
   std::array<QImage, 3> pictures;
-  for (QImage& picture : pictures) picture = unfilled_saved_picture(m);
+  for (QImage& picture : pictures) picture = unfilled_saved_picture(g);
   for (int view = 1; view <= 3; ++view) {
     QImage& picture = pictures[index(view)];
     if (picture.isNull()) continue;
-    // Each worker draws from its own copy of the record.
+    // Each worker draws from its own copy of the record and the diagram:
+    // the workers outlive this call.
     std::optional<CompleteDiagram> diagram;
     if (complete) diagram = *complete;
     jobs_[index(view)] = encoder_.start(
-        std::move(picture), [m, view, stamp, diagram = std::move(diagram)](QImage& p) {
+        std::move(picture), [m, g, view, stamp, diagram = std::move(diagram)](QImage& p) {
           p.fill(Qt::white);
-          draw_saved_picture(p, m, view, stamp, diagram ? &*diagram : nullptr);
+          draw_saved_picture(p, m, g, view, stamp, diagram ? &*diagram : nullptr);
         });
   }
 }

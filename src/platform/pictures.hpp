@@ -11,6 +11,7 @@
 #include "model/module1.hpp"
 #include "platform/png_encoder.hpp"
 #include "render/display.hpp"
+#include "render/view_geometry.hpp"
 
 namespace tessarin {
 
@@ -18,27 +19,27 @@ namespace tessarin {
 // cannot be made.
 QImage make_picture(int width, int height);
 
-// A white picture of the saved-picture size in `m` (see saved_picture.hpp),
-// or a null image when one that large cannot be made.
-QImage make_saved_picture(const Module1& m);
+// A white picture of the size of `g` (see saved_picture.hpp), or a null image
+// when one that large cannot be made.
+QImage make_saved_picture(const ViewGeometry& g);
 
-// Draws view 1, 2 or 3 onto `picture`, made by make_saved_picture for `m`.
-// Any thread may draw, each on its own picture.
-void draw_saved_picture(QImage& picture, const Module1& m, int view, const QString& stamp,
-                        const CompleteDiagram* complete = nullptr);
+// Draws view 1, 2 or 3 of `m` onto `picture`, made by make_saved_picture for
+// `g`. Any thread may draw, each on its own picture.
+void draw_saved_picture(QImage& picture, const Module1& m, const ViewGeometry& g, int view,
+                        const QString& stamp, const CompleteDiagram* complete = nullptr);
 
 // Both at once: the picture of view 1, 2 or 3, or null when it cannot be made.
-QImage draw_saved_picture(const Module1& m, int view, const QString& stamp,
+QImage draw_saved_picture(const Module1& m, const ViewGeometry& g, int view, const QString& stamp,
                           const CompleteDiagram* complete = nullptr);
 
-// The PNG files of views 1, 2 and 3 of `m`, whose saved-picture geometry is
-// already set. The three pictures are made first; then each is drawn and
-// encoded on a worker thread of its own, the three at once, and its pixels
-// go as soon as it is encoded.
+// The PNG files of views 1, 2 and 3 of `m` at geometry `g`. The three
+// pictures are made first; then each is drawn and encoded on a worker thread
+// of its own, the three at once, and its pixels go as soon as it is encoded.
 class SavedPngs {
  public:
   // With `complete`, the complete diagram (copied: the workers keep their own).
-  SavedPngs(const Module1& m, const QString& stamp, const CompleteDiagram* complete = nullptr);
+  SavedPngs(const Module1& m, const ViewGeometry& g, const QString& stamp,
+            const CompleteDiagram* complete = nullptr);
 
   // Whether the picture of `view` could be made.
   bool made(int view) const { return jobs_[index(view)].has_value(); }

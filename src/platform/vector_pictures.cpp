@@ -11,42 +11,41 @@
 
 #include "platform/painter_surface.hpp"
 #include "render/saved_picture.hpp"
+#include "render/views.hpp"
 
 namespace tessarin {
 
 namespace {
 
-const char* const kViewNames[] = {"", "ab", "bc", "ca"};
-
 // Paints view `view` of `m` on `device`, whose units are the picture's pixels.
-bool paint(QPaintDevice& device, const Module1& m, int view, const QString& stamp,
-           const CompleteDiagram* complete) {
+bool paint(QPaintDevice& device, const Module1& m, const ViewGeometry& g, int view,
+           const QString& stamp, const CompleteDiagram* complete) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   painter.fillRect(QRect(0, 0, device.width(), device.height()), Qt::white);
   {
     PainterSurface surface(painter);
-    draw_saved_view(surface, m, view, stamp.toStdString(), complete);
+    draw_saved_view(surface, m, g, view, stamp.toStdString(), complete);
   }
   return painter.end();
 }
 
 }  // namespace
 
-std::optional<QByteArray> draw_saved_vector(const Module1& m, int view, const QString& stamp,
-                                            PictureFormat format, QString* why,
-                                            const CompleteDiagram* complete) {
+std::optional<QByteArray> draw_saved_vector(const Module1& m, const ViewGeometry& g, int view,
+                                            const QString& stamp, PictureFormat format,
+                                            QString* why, const CompleteDiagram* complete) {
   const auto fail = [why](const QString& reason) -> std::optional<QByteArray> {
     if (why) *why = reason;
     return std::nullopt;
   };
-  if (view < 1 || view > 3 || format == PictureFormat::png)
-    return fail(QStringLiteral("Not a vector picture"));
-  if (m.canvaswidth < 1 || m.canvasheight < 1 || m.canvaswidth > std::numeric_limits<int>::max() ||
-      m.canvasheight > std::numeric_limits<int>::max())
+  const View* shown = view_of(view);
+  if (!shown || format == PictureFormat::png) return fail(QStringLiteral("Not a vector picture"));
+  if (g.canvaswidth < 1 || g.canvasheight < 1 || g.canvaswidth > std::numeric_limits<int>::max() ||
+      g.canvasheight > std::numeric_limits<int>::max())
     return fail(QStringLiteral("The picture has no size"));
-  const QSize size(static_cast<int>(m.canvaswidth), static_cast<int>(m.canvasheight));
-  const QString title = QStringLiteral("The %1 projection").arg(QLatin1String(kViewNames[view]));
+  const QSize size(static_cast<int>(g.canvaswidth), static_cast<int>(g.canvasheight));
+  const QString title = QStringLiteral("The %1 projection").arg(QLatin1String(shown->name));
 
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -59,7 +58,7 @@ std::optional<QByteArray> draw_saved_vector(const Module1& m, int view, const QS
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(title);
-    drawn = paint(svg, m, view, stamp, complete);
+    drawn = paint(svg, m, g, view, stamp, complete);
   } else {
     QPdfWriter pdf(&buffer);
     pdf.setResolution(kPdfResolution);
@@ -71,7 +70,7 @@ std::optional<QByteArray> draw_saved_vector(const Module1& m, int view, const QS
                         std::ceil(size.height() * 72.0 / kPdfResolution));
     const QPageSize page(points, QPageSize::Point, QString(), QPageSize::ExactMatch);
     pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
-    drawn = paint(pdf, m, view, stamp, complete);
+    drawn = paint(pdf, m, g, view, stamp, complete);
   }
   if (!drawn) return fail(QStringLiteral("The picture could not be drawn"));
   return bytes;

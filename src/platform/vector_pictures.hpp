@@ -9,6 +9,7 @@
 #include "model/module1.hpp"
 #include "platform/picture_format.hpp"
 #include "render/display.hpp"
+#include "render/view_geometry.hpp"
 
 namespace tessarin {
 
@@ -17,13 +18,14 @@ namespace tessarin {
 // saving size is a page of about A4.
 inline constexpr int kPdfResolution = 300;
 
-// The SVG or PDF file of view 1, 2 or 3 of `m`, whose saved-picture geometry
-// is set, on a white ground, in the PNG's coordinates. The SVG is the
+// The SVG or PDF file of view 1, 2 or 3 of `m` at geometry `g`, on a white
+// ground, in the PNG's coordinates. The SVG is the
 // picture's size in pixels (96 to the inch, as on the web); the PDF is one
 // page of the picture's size at kPdfResolution, rounded up to whole points.
 // Nothing when it cannot be drawn (`why` then says why).
-std::optional<QByteArray> draw_saved_vector(const Module1& m, int view, const QString& stamp,
-                                            PictureFormat format, QString* why = nullptr,
+std::optional<QByteArray> draw_saved_vector(const Module1& m, const ViewGeometry& g, int view,
+                                            const QString& stamp, PictureFormat format,
+                                            QString* why = nullptr,
                                             const CompleteDiagram* complete = nullptr);
 
 }  // namespace tessarin

@@ -22,18 +22,19 @@ float repeat(float q, int i) { return static_cast<float>(q * 0.25 + i / 2.0); }
 }  // namespace
 
 // Sizes follow the margins, not the pens.
-float stub_unit(const Module1& m) {
-  return static_cast<float>(0.2 * static_cast<double>(std::min(m.xbord, m.ybord)));
+float stub_unit(const ViewGeometry& g) {
+  return static_cast<float>(0.2 * static_cast<double>(std::min(g.xbord, g.ybord)));
 }
 
-float lens_unit(const Module1& m) {
-  return static_cast<float>(0.1 * static_cast<double>(std::min(m.xbord, m.ybord)) *
+float lens_unit(const Module1& m, const ViewGeometry& g) {
+  return static_cast<float>(0.1 * static_cast<double>(std::min(g.xbord, g.ybord)) *
                             std::sqrt(static_cast<double>(m.linethickness)));
 }
 
-void vertical_stubs(DrawingSurface& s, const Module1& m, bool screw, double c, std::uint32_t ink) {
-  const double g = stub_unit(m);
-  const double yh0 = yh(m, 0), yh1 = yh(m, 1);
+void vertical_stubs(DrawingSurface& s, const ViewGeometry& geometry, bool screw, double c,
+                    std::uint32_t ink) {
+  const double g = stub_unit(geometry);
+  const double yh0 = yh(geometry, 0), yh1 = yh(geometry, 1);
   // Below the cell; the arrow points away from it.
   s.setColour(kWhite);
   s.drawLine(c, yh1 + 5 * g, c, yh1 + 0.5 * g);
@@ -50,10 +51,10 @@ void vertical_stubs(DrawingSurface& s, const Module1& m, bool screw, double c, s
   if (!screw) s.drawLine(c, yh0 - 4 * g, c - g, yh0 - 3 * g);
 }
 
-void horizontal_stubs(DrawingSurface& s, const Module1& m, bool screw, double d,
+void horizontal_stubs(DrawingSurface& s, const ViewGeometry& geometry, bool screw, double d,
                       std::uint32_t ink) {
-  const double g = stub_unit(m);
-  const double xw0 = xw(m, 0), xw1 = xw(m, 1);
+  const double g = stub_unit(geometry);
+  const double xw0 = xw(geometry, 0), xw1 = xw(geometry, 1);
   // Right of the cell; a screw's half arrowhead points up here.
   s.setColour(kWhite);
   s.drawLine(xw1 + 5 * g, d, xw1 + 0.5 * g, d);
@@ -70,26 +71,28 @@ void horizontal_stubs(DrawingSurface& s, const Module1& m, bool screw, double d,
   if (!screw) s.drawLine(xw0 - 4 * g, d, xw0 - 3 * g, d - g);
 }
 
-void lens(DrawingSurface& s, const Module1& m, bool screw, double x, double y, std::uint32_t ink) {
-  const double g = lens_unit(m);
+void lens(DrawingSurface& s, const Module1& m, const ViewGeometry& geometry, bool screw, double x,
+          double y, std::uint32_t ink) {
+  const double g = lens_unit(m, geometry);
   s.setColour(ink);
   s.fillOval(x - g, y - 2 * g, 2 * g, 4 * g);
   if (screw) {
     s.setPenSize(g / 2);
     s.drawLine(x, y + 1.5 * g, x - g, y + 2.5 * g);
     s.drawLine(x - g / 2, y - 2 * g, x + g / 2, y - 3 * g);
-    s.setPenSize(symbol_pen(m));
+    s.setPenSize(symbol_pen(m, geometry));
   }
 }
 
-void vertaxis(DrawingSurface& s, const Module1& m, Integer screw, float q, float h) {
+void vertaxis(DrawingSurface& s, const Module1& m, const ViewGeometry& geometry, Integer screw,
+              float q, float h) {
   if (m.sym == 0) return;
-  const double g = stub_unit(m);
-  const double yh0 = yh(m, 0), yh1 = yh(m, 1);
+  const double g = stub_unit(geometry);
+  const double yh0 = yh(geometry, 0), yh1 = yh(geometry, 1);
   const char* label = height_label(h);
   for (int i = -1; i <= 2; ++i) {
-    const double c = xw(m, repeat(q, i));
-    vertical_stubs(s, m, screw == 1, c, kNearBlack);
+    const double c = xw(geometry, repeat(q, i));
+    vertical_stubs(s, geometry, screw == 1, c, kNearBlack);
     if (label) {
       const std::string text = label;
       s.drawText(text, c + g, yh1 + g + s.textHeight(text) / 3);
@@ -98,15 +101,16 @@ void vertaxis(DrawingSurface& s, const Module1& m, Integer screw, float q, float
   }
 }
 
-void horizaxis(DrawingSurface& s, const Module1& m, Integer screw, float q, float h) {
+void horizaxis(DrawingSurface& s, const Module1& m, const ViewGeometry& geometry, Integer screw,
+               float q, float h) {
   if (m.sym == 0) return;
-  const double g = stub_unit(m);
-  const double xw0 = xw(m, 0), xw1 = xw(m, 1);
+  const double g = stub_unit(geometry);
+  const double xw0 = xw(geometry, 0), xw1 = xw(geometry, 1);
   const char* label = height_label(h);
   for (int i = -1; i <= 2; ++i) {
-    const double d = yh(m, repeat(q, i));
-    if (!(static_cast<double>(m.canvasheight) > d)) continue;
-    horizontal_stubs(s, m, screw == 1, d, kNearBlack);
+    const double d = yh(geometry, repeat(q, i));
+    if (!(static_cast<double>(geometry.canvasheight) > d)) continue;
+    horizontal_stubs(s, geometry, screw == 1, d, kNearBlack);
     if (label) {
       const std::string text = label;
       s.drawText(text, xw1 + 4 * g - s.textWidth(text) / 2, d - s.textHeight(text) / 4);
@@ -115,7 +119,8 @@ void horizaxis(DrawingSurface& s, const Module1& m, Integer screw, float q, floa
   }
 }
 
-void paraxis(DrawingSurface& s, const Module1& m, Integer screw, float qu, float qv) {
+void paraxis(DrawingSurface& s, const Module1& m, const ViewGeometry& g, Integer screw, float qu,
+             float qv) {
   if (m.sym == 0) return;
   for (int i = -1; i <= 2; ++i) {
     for (int j = -1; j <= 2; ++j) {
@@ -124,7 +129,7 @@ void paraxis(DrawingSurface& s, const Module1& m, Integer screw, float qu, float
       // The lens follows the monoclinic slant in whatever view it is drawn.
       const float u =
           static_cast<float>(static_cast<double>(repeat(qu, i)) - static_cast<double>(v) * m.aa);
-      lens(s, m, screw == 1, xw(m, u), yh(m, v), kNearBlack);
+      lens(s, m, g, screw == 1, xw(g, u), yh(g, v), kNearBlack);
     }
   }
 }

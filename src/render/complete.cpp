@@ -200,19 +200,21 @@ struct Label {
 
 class Diagram {
  public:
-  Diagram(DrawingSurface& s, const Module1& m, int view, bool colourDerived)
+  Diagram(DrawingSurface& s, const Module1& m, const ViewGeometry& g, const View* view,
+          bool colourDerived)
       : s_(s),
         m_(m),
+        geometry_(g),
         view_(view),
         colourDerived_(colourDerived),
-        placer_(static_cast<double>(m.canvaswidth), static_cast<double>(m.canvasheight)),
+        placer_(static_cast<double>(g.canvaswidth), static_cast<double>(g.canvasheight)),
         size_(s.fontSize()) {}
 
   void draw(const Scene& scene, const std::vector<PositionGlyph>& positions) {
     // Symbols are drawn first, labels after them, so that no line crosses a
     // label drawn earlier; the positions come last, over everything.
     for (const PositionGlyph& p : positions) {
-      const double r = position_radius(m_);
+      const double r = position_radius(geometry_);
       placer_.avoid(box_around(x(p.u, p.v), y(p.v), r, r));
     }
     traces(scene);
@@ -220,7 +222,7 @@ class Diagram {
     corners(scene);
     lenses(scene);
     centres(scene);
-    clear_corner_box(s_, m_);
+    clear_corner_box(s_, geometry_);
     labels();
     drawPositions(positions);
   }
@@ -229,37 +231,38 @@ class Diagram {
   std::uint32_t ink(bool typed) const {
     return typed || !colourDerived_ ? kNearBlack : kDerivedColour;
   }
-  // Pixel x of the place (u, v) in 24ths: the ca view leans with the
-  // monoclinic cell; the other views of a b-unique cell do not.
+  // Pixel x of the place (u, v) in 24ths, leaning with the monoclinic cell
+  // in the view that shows its oblique angle.
   double x(double u, double v) const {
-    const double skew = view_ == 3 ? static_cast<double>(m_.aa) : 0.0;
-    return xw(m_, static_cast<float>(u - v * skew));
+    const double skew = view_ && view_->leans ? static_cast<double>(m_.aa) : 0.0;
+    return xw(geometry_, static_cast<float>(u - v * skew));
   }
-  double y(double v) const { return yh(m_, static_cast<float>(v)); }
-  double pen() const { return symbol_pen(m_); }
+  double y(double v) const { return yh(geometry_, static_cast<float>(v)); }
+  double pen() const { return symbol_pen(m_, geometry_); }
 
   void traces(const Scene& scene) {
     // Every trace is cleared before any is drawn, so that a trace drawn
     // later does not cut those across it.
     s_.setColour(kWhite);
     for (const Trace& t : scene.traces) {
-      const TraceSpan span = trace_span(m_, t.horizontal, fraction(t.at));
+      const TraceSpan span = trace_span(geometry_, t.horizontal, fraction(t.at));
       s_.drawLine(span.x1, span.y1, span.x2, span.y2);
     }
     for (const Trace& t : scene.traces) {
       s_.setColour(ink(t.typed));
-      const TraceSpan span = trace_span(m_, t.horizontal, fraction(t.at));
-      draw_trace(s_, m_, span, t.code);
+      const TraceSpan span = trace_span(geometry_, t.horizontal, fraction(t.at));
+      draw_trace(s_, m_, geometry_, span, t.code);
       // Its end in the right margin, which the corner symbols keep clear of.
       if (t.horizontal) rightBands_.push_back({span.y1 - pen(), span.y1 + pen()});
     }
   }
 
   void stubs(const Scene& scene) {
-    const double g = stub_unit(m_);
+    const double g = stub_unit(geometry_);
     // Axes sharing a line stand side by side, rotation axes first.
-    const double spacing = 2.5 * g;
-    const double yh0 = yh(m_, 0), yh1 = yh(m_, 1), xw0 = xw(m_, 0), xw1 = xw(m_, 1);
+    const double spacing = axis_spacing(geometry_);
+    const double yh0 = yh(geometry_, 0), yh1 = yh(geometry_, 1), xw0 = xw(geometry_, 0),
+                 xw1 = xw(geometry_, 1);
     for (const auto& [line, onLine] : scene.stubs) {
       const auto [vertical, at] = line;
       const double n = static_cast<double>(onLine.size());
@@ -272,8 +275,8 @@ class Diagram {
         ++k;
         const std::uint32_t colour = ink(stub.typed);
         if (vertical) {
-          const double c = xw(m_, fraction(at)) + offset;
-          vertical_stubs(s_, m_, screw, c, colour);
+          const double c = xw(geometry_, fraction(at)) + offset;
+          vertical_stubs(s_, geometry_, screw, c, colour);
           // A screw's half arrowheads are on the right only.
           const double west = screw ? c - pen() / 2 : c - g;
           const int below = placer_.avoid({west, yh1 + g, c + g, yh1 + 4 * g});
@@ -290,7 +293,7 @@ class Diagram {
           }
         } else {
           const double d = y(fraction(at)) + offset;
-          horizontal_stubs(s_, m_, screw, d, colour);
+          horizontal_stubs(s_, geometry_, screw, d, colour);
           // A screw's half arrowheads point up on the right, down on the left.
           const double half = screw ? pen() / 2 : g;
           const int right = placer_.avoid({xw1 + g, d - g, xw1 + 4 * g, d + half});
@@ -322,10 +325,10 @@ class Diagram {
     s_.setFontSize(size);
     const double h = s_.textHeight("1/4");
     const auto reach = [&](int code, double lift, bool labelled) {
-      const PixelBox box = corner_box(m_, code, lift);
+      const PixelBox box = corner_box(m_, geometry_, code, lift);
       Band band{box.top, box.bottom};
       if (labelled) {
-        const PlacedText at = corner_label(m_, code, lift, s_.textWidth("1/4"), h);
+        const PlacedText at = corner_label(geometry_, code, lift, s_.textWidth("1/4"), h);
         band.top = std::min(band.top, at.y - 0.8 * h);
         band.bottom = std::max(band.bottom, at.y + 0.2 * h);
       }
@@ -362,13 +365,13 @@ class Diagram {
       placed.push_back(reach(corner.code, chosen, labelled));
 
       s_.setColour(ink(corner.typed));
-      corner_lines(s_, m_, corner.code, chosen);
-      const PixelBox box = corner_box(m_, corner.code, chosen);
+      corner_lines(s_, m_, geometry_, corner.code, chosen);
+      const PixelBox box = corner_box(m_, geometry_, corner.code, chosen);
       const int own = placer_.avoid({box.left, box.top, box.right, box.bottom});
       if (labelled) {
         const std::string text = height_text(height);
         const double w = s_.textWidth(text);
-        const PlacedText at = corner_label(m_, corner.code, chosen, w, s_.textHeight(text));
+        const PlacedText at = corner_label(geometry_, corner.code, chosen, w, s_.textHeight(text));
         add({text,
              ink(corner.typed),
              size,
@@ -380,31 +383,31 @@ class Diagram {
   }
 
   void lenses(const Scene& scene) {
-    const double g = lens_unit(m_);
+    const double g = lens_unit(m_, geometry_);
     for (const auto& [place, l] : scene.lenses) {
       const double cx = x(fraction(place.first), fraction(place.second));
       const double cy = y(fraction(place.second));
       // Should a rotation and a screw axis ever share a point (only in a
       // cell with a translation of half an edge along them), the lens shows
       // both: the screw's tails around the rotation's lens.
-      if (l.screw) lens(s_, m_, true, cx, cy, ink(l.screwTyped));
-      if (l.rotation) lens(s_, m_, false, cx, cy, ink(l.rotationTyped));
+      if (l.screw) lens(s_, m_, geometry_, true, cx, cy, ink(l.screwTyped));
+      if (l.rotation) lens(s_, m_, geometry_, false, cx, cy, ink(l.rotationTyped));
       placer_.avoid(box_around(cx, cy, g, 2 * g));
     }
   }
 
   void centres(const Scene& scene) {
-    const double r = centre_radius(m_);
+    const double r = centre_radius(m_, geometry_);
     for (const auto& [place, c] : scene.centres) {
       const double cx = x(fraction(place.first), fraction(place.second));
       const double cy = y(fraction(place.second));
-      centre_circle(s_, m_, cx, cy, ink(c.typed));
+      centre_circle(s_, m_, geometry_, cx, cy, ink(c.typed));
       s_.setPenSize(pen());
       placer_.avoid(box_around(cx, cy, r, r));
       for (const auto& [height, typed] : c.heights) {
         if (height == 0) continue;
         const std::string text = height_text(height);
-        const double w = s_.textWidth(text), off = 5 + m_.pf * r / 2;
+        const double w = s_.textWidth(text), off = 5 + geometry_.pf * r / 2;
         add({text, ink(typed), size_, {{cx + off, cy + 5}, {cx - off - w, cy + 5}}});
       }
     }
@@ -421,9 +424,8 @@ class Diagram {
       placer_.block(text_box(t.x, t.y, s_.textWidth(t.text), s_.textHeight(t.text)));
       s_.drawText(t.text, t.x, t.y);
     }
-    const auto letters = view_letters(view_);
-    if (view_ >= 1 && view_ <= 3)
-      for (const PlacedText& t : frame_letters(s_, m_, view_, letters[0], letters[1])) {
+    if (view_)
+      for (const PlacedText& t : frame_letters(s_, m_, geometry_, *view_)) {
         // They stay where the entries put them unless a label is there.
         const LabelSpot at = placer_.place(s_.textWidth(t.text), s_.textHeight(t.text),
                                            {{t.x, t.y}}, -1, LabelPlacer::Freedom::Named);
@@ -444,7 +446,7 @@ class Diagram {
     if (m_.eqpos != 1) return;
     s_.setFontName("Times New Roman");
     s_.setColour(kNearBlack);
-    const double r = position_radius(m_);
+    const double r = position_radius(geometry_);
     for (const PositionGlyph& p : positions) {
       const double cx = x(p.u, p.v), cy = y(p.v);
       s_.setPenSize(pen() / 2);
@@ -468,7 +470,8 @@ class Diagram {
 
   DrawingSurface& s_;
   const Module1& m_;
-  int view_;
+  const ViewGeometry& geometry_;
+  const View* view_;  // nullptr: no view, nothing but the corner box
   bool colourDerived_;
   LabelPlacer placer_;
   float size_;
@@ -483,20 +486,22 @@ class Diagram {
 
 }  // namespace
 
-void display_complete(DrawingSurface& s, const Module1& m, int view, const GroupElements& e,
-                      const std::vector<OrbitPoint>& orbit, bool colourDerived) {
-  const double p = symbol_pen(m);
+double axis_spacing(const ViewGeometry& g) { return 2.5 * static_cast<double>(stub_unit(g)); }
+
+void display_complete(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+                      const GroupElements& e, const std::vector<OrbitPoint>& orbit,
+                      bool colourDerived) {
+  const double p = symbol_pen(m, g);
   s.setPenSize(std::max(p / 2, 1.0));
-  ViewAxes axes{};
-  const bool known = view_axes(view, axes);
-  if (known) frame_edges(s, m, view);
+  const View* shown = view_of(view);
+  if (shown) frame_edges(s, m, g, *shown);
   s.setColour(kNearBlack);
   s.setPenSize(p);
 
-  const Scene scene = known && m.sym != 0 ? scene_of(e, axes) : Scene{};
+  const Scene scene = shown && m.sym != 0 ? scene_of(e, shown->axes) : Scene{};
   const std::vector<PositionGlyph> positions =
       m.eqpos == 1 ? orbit_glyphs(m, view, orbit) : std::vector<PositionGlyph>{};
-  Diagram(s, m, view, colourDerived).draw(scene, positions);
+  Diagram(s, m, g, shown, colourDerived).draw(scene, positions);
 }
 
 }  // namespace tessarin

@@ -9,6 +9,7 @@
 #include "group/elements.hpp"
 #include "model/module1.hpp"
 #include "render/drawing_surface.hpp"
+#include "render/view_geometry.hpp"
 
 namespace tessarin {
 
@@ -16,7 +17,8 @@ namespace tessarin {
 // that stays distinct from the near-black in print and in grey.
 inline constexpr std::uint32_t kDerivedColour = 0x007A7A;
 
-// Draws view 1 (ab), 2 (bc) or 3 (ca) of the complete diagram: the frame,
+// Draws view 1 (ab), 2 (bc) or 3 (ca) of the complete diagram at geometry
+// `g`: the frame,
 // then every element of `e` with its translates in and on the cell, then the
 // corner box and all labels, then (when `m.eqpos` = 1) the positions of
 // `orbit` with their copies at the edges. One symbol per place: on a plane
@@ -28,7 +30,12 @@ inline constexpr std::uint32_t kDerivedColour = 0x007A7A;
 // leaves the canvas. With `colourDerived` the elements not typed are drawn in
 // kDerivedColour; otherwise everything is near-black. The caller prepares the
 // surface as for `display` (clearwin); `m.sym` = 0 hides the elements.
-void display_complete(DrawingSurface& s, const Module1& m, int view, const GroupElements& e,
-                      const std::vector<OrbitPoint>& orbit, bool colourDerived);
+void display_complete(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+                      const GroupElements& e, const std::vector<OrbitPoint>& orbit,
+                      bool colourDerived);
+
+// How far apart axes that share a line of the drawing stand: two and a half
+// stub units, clear of each other's arrowheads.
+double axis_spacing(const ViewGeometry& g);
 
 }  // namespace tessarin

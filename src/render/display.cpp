@@ -9,20 +9,16 @@
 
 namespace tessarin {
 
-void display(DrawingSurface& s, const Module1& m, int view, CommandListSink* sink) {
+void display(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+             CommandListSink* sink) {
   const bool listing = m.showcommands == 1 && sink != nullptr;
   if (listing) sink->showAndClear();
 
-  const double p = symbol_pen(m);
+  const double p = symbol_pen(m, g);
   s.setPenSize(std::max(p / 2, 1.0));
   // The frame comes first so that symbols on a cell edge replace that stretch
   // of it.
-  switch (view) {
-    case 1: axes(s, m, 1, "b", "a"); break;
-    case 2: axes(s, m, 2, "c", "b"); break;
-    case 3: axes(s, m, 3, "a", "c"); break;
-    default: break;
-  }
+  if (const View* v = view_of(view)) axes(s, m, g, *v);
   s.setPenSize(p);
 
   // The typed steps, never the record's element fields: a repaint in the
@@ -34,11 +30,11 @@ void display(DrawingSurface& s, const Module1& m, int view, CommandListSink* sin
   for (Integer i = 1; i <= count; ++i) {
     if (listing) sink->addRow(m.comm[i]);
     const Step& e = m.steps[static_cast<std::size_t>(i)];
-    if (e.complete) draw_entry(s, m, view, e);
+    if (e.complete) draw_entry(s, m, g, view, e);
   }
 
-  page(s, m);
-  if (m.eqpos == 1) plot_equiv(s, m, view);
+  page(s, m, g);
+  if (m.eqpos == 1) plot_equiv(s, m, g, view);
 }
 
 CompleteDiagram complete_diagram(const Module1& m, const GroupReport& report, bool colourDerived) {
@@ -49,14 +45,14 @@ CompleteDiagram complete_diagram(const Module1& m, const GroupReport& report, bo
   return d;
 }
 
-void draw_view(DrawingSurface& s, const Module1& m, int view, const CompleteDiagram* complete,
-               CommandListSink* sink) {
+void draw_view(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+               const CompleteDiagram* complete, CommandListSink* sink) {
   // A group that could not be read exactly has no elements to draw: its
   // entries are drawn one by one instead.
   if (complete && complete->elements.exact)
-    display_complete(s, m, view, complete->elements, complete->orbit, complete->colourDerived);
+    display_complete(s, m, g, view, complete->elements, complete->orbit, complete->colourDerived);
   else
-    display(s, m, view, sink);
+    display(s, m, g, view, sink);
 }
 
 }  // namespace tessarin

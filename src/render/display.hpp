@@ -7,6 +7,7 @@
 #include "group/elements.hpp"
 #include "model/module1.hpp"
 #include "render/drawing_surface.hpp"
+#include "render/view_geometry.hpp"
 
 namespace tessarin {
 
@@ -19,15 +20,17 @@ class CommandListSink {
   virtual void addRow(const std::string& entry) = 0;
 };
 
-// Whitens the canvas, sets the label size and draws the corner box.
-void clearwin(DrawingSurface& s, const Module1& m);
+// Whitens the canvas, sets the text size the geometry starts with and draws
+// the corner box.
+void clearwin(DrawingSurface& s, const Module1& m, const ViewGeometry& g);
 
-// Draws view 1 (ab), 2 (bc) or 3 (ca). Replays the command list into local
+// Draws view 1 (ab), 2 (bc) or 3 (ca) at geometry `g`. Replays the command list into local
 // values, so the pending-element fields of `m` are never touched, and draws
 // complete entries only: an entry whose dialog chain is still open shows
 // nothing. With `m.showcommands` = 1 every entry, complete or not, is also
 // handed to `sink`, if given.
-void display(DrawingSurface& s, const Module1& m, int view, CommandListSink* sink = nullptr);
+void display(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+             CommandListSink* sink = nullptr);
 
 // What the complete diagram draws from: the group's elements and the orbit of
 // the general position, named once per change of the construction.
@@ -42,7 +45,7 @@ CompleteDiagram complete_diagram(const Module1& m, const GroupReport& report, bo
 
 // One view as the display mode asks: the complete diagram when `complete` is
 // given, else the entries one by one.
-void draw_view(DrawingSurface& s, const Module1& m, int view, const CompleteDiagram* complete,
-               CommandListSink* sink = nullptr);
+void draw_view(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+               const CompleteDiagram* complete, CommandListSink* sink = nullptr);
 
 }  // namespace tessarin

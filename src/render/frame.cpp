@@ -8,34 +8,29 @@
 
 namespace tessarin {
 
-float xw(const Module1& m, float f) {
-  const double border = static_cast<double>(m.xbord);
+float xw(const ViewGeometry& g, float f) {
+  const double border = static_cast<double>(g.xbord);
   return static_cast<float>(border + static_cast<double>(f) *
-                                         (static_cast<double>(m.canvaswidth) - 2.0 * border));
+                                         (static_cast<double>(g.canvaswidth) - 2.0 * border));
 }
 
-float yh(const Module1& m, float f) {
-  const double border = static_cast<double>(m.ybord);
+float yh(const ViewGeometry& g, float f) {
+  const double border = static_cast<double>(g.ybord);
   return static_cast<float>(border + static_cast<double>(f) *
-                                         (static_cast<double>(m.canvasheight) - 2.0 * border));
+                                         (static_cast<double>(g.canvasheight) - 2.0 * border));
 }
 
-float label_font_size(const Module1& m) {
-  const double margin = static_cast<double>(std::min(m.xbord, m.ybord));
-  return static_cast<float>(std::round(0.4 * margin) + m.pf * static_cast<double>(m.ifont));
-}
-
-void clearwin(DrawingSurface& s, const Module1& m) {
+void clearwin(DrawingSurface& s, const Module1& m, const ViewGeometry& g) {
   s.setColour(kWhite);
-  s.fillRectangle(0, 0, static_cast<double>(m.canvaswidth), static_cast<double>(m.canvasheight));
+  s.fillRectangle(0, 0, static_cast<double>(g.canvaswidth), static_cast<double>(g.canvasheight));
   s.setColour(kNearBlack);
-  s.setFontSize(label_font_size(m));
-  page(s, m);
+  s.setFontSize(g.fontSize);
+  page(s, m, g);
 }
 
-void clear_corner_box(DrawingSurface& s, const Module1& m) {
+void clear_corner_box(DrawingSurface& s, const ViewGeometry& g) {
   s.setColour(kWhite);
-  s.fillRectangle(0, 0, static_cast<double>(m.xbord) / 2.0, static_cast<double>(m.ybord) / 2.0);
+  s.fillRectangle(0, 0, static_cast<double>(g.xbord) / 2.0, static_cast<double>(g.ybord) / 2.0);
   s.setColour(kNearBlack);
 }
 
@@ -43,21 +38,21 @@ PlacedText step_index(DrawingSurface& s, const Module1& m) {
   return {std::to_string(m.nsym) + "  " + m.prev, 1, s.textHeight(m.prev)};
 }
 
-void page(DrawingSurface& s, const Module1& m) {
-  clear_corner_box(s, m);
+void page(DrawingSurface& s, const Module1& m, const ViewGeometry& g) {
+  clear_corner_box(s, g);
   if (m.istep) {
     const PlacedText t = step_index(s, m);
     s.drawText(t.text, t.x, t.y);
   }
 }
 
-void frame_edges(DrawingSurface& s, const Module1& m, int view) {
+void frame_edges(DrawingSurface& s, const Module1& m, const ViewGeometry& g, const View& view) {
   s.setColour(kBlue);
-  const double xw0 = xw(m, 0), xw1 = xw(m, 1), yh0 = yh(m, 0), yh1 = yh(m, 1);
-  // The monoclinic cell of the ca view leans: its bottom edge is shifted left.
-  const double left = view == 3 ? xw(m, -m.aa) : xw0;
-  if (view == 3) {
-    const double bottomRight = xw(m, static_cast<float>(1.0 - static_cast<double>(m.aa)));
+  const double xw0 = xw(g, 0), xw1 = xw(g, 1), yh0 = yh(g, 0), yh1 = yh(g, 1);
+  // The leaning cell's bottom edge is shifted left.
+  const double left = view.leans ? xw(g, -m.aa) : xw0;
+  if (view.leans) {
+    const double bottomRight = xw(g, static_cast<float>(1.0 - static_cast<double>(m.aa)));
     s.drawLine(xw0, yh0, left, yh1);
     s.drawLine(left, yh1, bottomRight, yh1);
     s.drawLine(bottomRight, yh1, xw1, yh0);
@@ -69,30 +64,20 @@ void frame_edges(DrawingSurface& s, const Module1& m, int view) {
   s.drawLine(xw1, yh0, xw0, yh0);
 }
 
-std::array<PlacedText, 3> frame_letters(DrawingSurface& s, const Module1& m, int view,
-                                        const std::string& hlabel, const std::string& vlabel) {
-  const double xw0 = xw(m, 0), xw1 = xw(m, 1), yh0 = yh(m, 0), yh1 = yh(m, 1);
-  const double left = view == 3 ? xw(m, -m.aa) : xw0;
+std::array<PlacedText, 3> frame_letters(DrawingSurface& s, const Module1& m, const ViewGeometry& g,
+                                        const View& view) {
+  const double xw0 = xw(g, 0), xw1 = xw(g, 1), yh0 = yh(g, 0), yh1 = yh(g, 1);
+  const double left = view.leans ? xw(g, -m.aa) : xw0;
+  const std::string hlabel = view.acrossLetter, vlabel = view.downLetter;
   return {{{"o", xw0 - 1.5 * s.textWidth("o"), yh0 - s.textHeight("o") / 4},
            {hlabel, xw1 - 1.5 * s.textWidth(hlabel), yh0 - s.textHeight(hlabel) / 4},
            {vlabel, left - 1.5 * s.textWidth(vlabel), yh1 - s.textHeight(vlabel) / 4}}};
 }
 
-std::array<std::string, 2> view_letters(int view) {
-  switch (view) {
-    case 1: return {"b", "a"};
-    case 2: return {"c", "b"};
-    case 3: return {"a", "c"};
-    default: return {"", ""};
-  }
-}
-
-void axes(DrawingSurface& s, const Module1& m, int view, const std::string& hlabel,
-          const std::string& vlabel) {
-  frame_edges(s, m, view);
+void axes(DrawingSurface& s, const Module1& m, const ViewGeometry& g, const View& view) {
+  frame_edges(s, m, g, view);
   s.setColour(kNearBlack);
-  for (const PlacedText& t : frame_letters(s, m, view, hlabel, vlabel))
-    s.drawText(t.text, t.x, t.y);
+  for (const PlacedText& t : frame_letters(s, m, g, view)) s.drawText(t.text, t.x, t.y);
 }
 
 }  // namespace tessarin

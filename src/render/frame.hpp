@@ -8,6 +8,8 @@
 
 #include "model/module1.hpp"
 #include "render/drawing_surface.hpp"
+#include "render/view_geometry.hpp"
+#include "render/views.hpp"
 
 namespace tessarin {
 
@@ -17,14 +19,13 @@ inline constexpr std::uint32_t kBlue = 0x0000FF;
 
 // Pixel x of the horizontal cell fraction f, and pixel y of the vertical one.
 // Fractions outside 0..1 address the margins and beyond; nothing is clipped.
-float xw(const Module1& m, float f);
-float yh(const Module1& m, float f);
+float xw(const ViewGeometry& g, float f);
+float yh(const ViewGeometry& g, float f);
 
 // The symbol pen p; the other pens are derived from it.
-inline double symbol_pen(const Module1& m) { return m.pf * static_cast<double>(m.linethickness); }
-
-// The label size a canvas starts with.
-float label_font_size(const Module1& m);
+inline double symbol_pen(const Module1& m, const ViewGeometry& g) {
+  return g.pf * static_cast<double>(m.linethickness);
+}
 
 // A text and where it goes: left edge x, baseline y.
 struct PlacedText {
@@ -33,29 +34,24 @@ struct PlacedText {
 };
 
 // Clears the corner box above and left of the frame and draws the step index.
-void page(DrawingSurface& s, const Module1& m);
+void page(DrawingSurface& s, const Module1& m, const ViewGeometry& g);
 
 // The two halves of `page`: the corner box cleared white (leaving the colour
 // near-black), and the step index ("3  P") with where it goes.
-void clear_corner_box(DrawingSurface& s, const Module1& m);
+void clear_corner_box(DrawingSurface& s, const ViewGeometry& g);
 PlacedText step_index(DrawingSurface& s, const Module1& m);
 
 // The blue cell frame of view 1, 2 or 3 alone, in the frame pen set by the
 // caller; leaves the colour blue.
-void frame_edges(DrawingSurface& s, const Module1& m, int view);
+void frame_edges(DrawingSurface& s, const Module1& m, const ViewGeometry& g, const View& view);
 
-// Where `axes` puts the origin mark "o", `hlabel` (above the top edge, at its
-// right end) and `vlabel` (left of the bottom-left corner), measured in the
-// surface's current font.
-std::array<PlacedText, 3> frame_letters(DrawingSurface& s, const Module1& m, int view,
-                                        const std::string& hlabel, const std::string& vlabel);
+// Where `axes` puts the origin mark "o", the across letter (above the top
+// edge, at its right end) and the down letter (left of the bottom-left
+// corner), measured in the surface's current font.
+std::array<PlacedText, 3> frame_letters(DrawingSurface& s, const Module1& m, const ViewGeometry& g,
+                                        const View& view);
 
-// The letters of view 1, 2 or 3: the axis along the screen's horizontal and
-// the one along its vertical ("b", "a" for the ab view); empty for others.
-std::array<std::string, 2> view_letters(int view);
-
-// The blue cell frame of view 1, 2 or 3 with the origin mark and axis letters.
-void axes(DrawingSurface& s, const Module1& m, int view, const std::string& hlabel,
-          const std::string& vlabel);
+// The blue cell frame of the view with the origin mark and axis letters.
+void axes(DrawingSurface& s, const Module1& m, const ViewGeometry& g, const View& view);
 
 }  // namespace tessarin

@@ -25,29 +25,36 @@ struct Box {
   double centreY() const { return top + height / 2; }
 };
 
-// The key is shown at about a quarter of its size in the main window, so its
-// symbols are drawn as on a view three times the screen size.
+// What the samples are drawn from: symbols shown, the default pens.
 Module1 keyView() {
   Module1 m;
-  m.canvaswidth = 1200;
-  m.canvasheight = 900;
-  m.xbord = 120;
-  m.ybord = 90;
-  m.pf = 3;
   m.linethickness = 2;
   m.sym = 1;
   return m;
 }
 
+// The key is shown at about a quarter of its size in the main window, so its
+// symbols are drawn as on a view three times the screen size.
+ViewGeometry keyGeometry(const Module1& m) {
+  ViewGeometry g;
+  g.canvaswidth = 1200;
+  g.canvasheight = 900;
+  g.xbord = 120;
+  g.ybord = 90;
+  g.pf = 3;
+  g.fontSize = label_font_size(g.xbord, g.ybord, g.pf, m.ifont);
+  return g;
+}
+
 // Draws with `draw` on a view whose cell point (u, v) lands on (ax, ay),
 // showing only what falls inside `clip`.
-void drawInView(DrawingSurface& s, const Module1& m, Box clip, double ax, double ay, float u,
-                float v, const std::function<void(DrawingSurface&)>& draw) {
-  s.pushView(clip.left, clip.top, clip.width, clip.height, ax - xw(m, u), ay - yh(m, v), 1);
+void drawInView(DrawingSurface& s, const Module1& m, const ViewGeometry& g, Box clip, double ax,
+                double ay, float u, float v, const std::function<void(DrawingSurface&)>& draw) {
+  s.pushView(clip.left, clip.top, clip.width, clip.height, ax - xw(g, u), ay - yh(g, v), 1);
   s.setColour(kNearBlack);
-  s.setPenSize(symbol_pen(m));
+  s.setPenSize(symbol_pen(m, g));
   s.setFontName("Helvetica");
-  s.setFontSize(label_font_size(m));
+  s.setFontSize(g.fontSize);
   draw(s);
   s.popView();
 }
@@ -55,13 +62,14 @@ void drawInView(DrawingSurface& s, const Module1& m, Box clip, double ax, double
 // A trace `length` long starting at (x, y), in pattern `code`.
 void drawTrace(DrawingSurface& s, double x, double y, double length, int code,
                std::uint32_t ink = kNearBlack) {
-  Module1 m = keyView();
+  const Module1 m = keyView();
+  ViewGeometry g = keyGeometry(m);
   // The pattern runs until 19/20 of the canvas width.
-  m.canvaswidth = static_cast<Integer>(length / 0.95);
+  g.canvaswidth = static_cast<Integer>(length / 0.95);
   s.pushView(x, y - 20, length, 40, x, y, 1);
   s.setColour(ink);
-  s.setPenSize(symbol_pen(m));
-  graphLine(s, m, 0, 0, static_cast<float>(length), 0, code);
+  s.setPenSize(symbol_pen(m, g));
+  graphLine(s, m, g, 0, 0, static_cast<float>(length), 0, code);
   s.popView();
 }
 
@@ -106,6 +114,7 @@ void drawName(DrawingSurface& s, const Box& box, const std::string& name) {
 
 void drawKeyItself(DrawingSurface& s, bool derivedLine) {
   const Module1 view = keyView();
+  const ViewGeometry geometry = keyGeometry(view);
   s.setColour(0xFFFFFF);
   s.fillRectangle(0, 0, kKeyWidth, derivedLine ? kKeyDerivedHeight : kKeyHeight);
   s.setColour(kNearBlack);
@@ -138,10 +147,10 @@ void drawKeyItself(DrawingSurface& s, bool derivedLine) {
   // Planes parallel to the drawing: the corner symbols beside the cell's
   // bottom-right corner, with a piece of the blue frame.
   const auto corner = [&](const Box& box, double x, int code) {
-    drawInView(s, view, box, x, box.top + 14, 1.0f, 0.955f, [&](DrawingSurface& d) {
-      axes(d, view, 1, "b", "a");
+    drawInView(s, view, geometry, box, x, box.top + 14, 1.0f, 0.955f, [&](DrawingSurface& d) {
+      axes(d, view, geometry, kAbView);
       d.setColour(kNearBlack);
-      par(d, view, 0, code);
+      par(d, view, geometry, 0, code);
     });
   };
   {
@@ -165,23 +174,23 @@ void drawKeyItself(DrawingSurface& s, bool derivedLine) {
   // Inversion centre.
   {
     const Box box = sampleBox(0, 7);
-    drawInView(s, view, box, box.centreX(), box.centreY(), 0.5f, 0.5f,
-               [&](DrawingSurface& d) { inversion(d, view, 0, 2, 2, 0); });
+    drawInView(s, view, geometry, box, box.centreX(), box.centreY(), 0.5f, 0.5f,
+               [&](DrawingSurface& d) { inversion(d, view, geometry, 0, 2, 2, 0); });
     name(0, 7, "inversion centre");
   }
 
   // Two-fold axes in the drawing: arrow stubs beside the cell's left and
   // right edges (a short cell here, so both ends fit).
-  Module1 narrow = view;
+  ViewGeometry narrow = geometry;
   narrow.canvaswidth = 2 * narrow.xbord + 60;
   const auto inPlaneAxis = [&](int row, Integer screw, float height, const std::string& text) {
     const Box box = sampleBox(1, row);
     const double ax = box.centreX(), ay = box.centreY() + 14;
     // Only a piece of the cell's side edges, so the rows stay apart.
-    drawInView(s, narrow, Box{box.left, box.top + 20, box.width, box.height - 32}, ax, ay, 0.5f,
-               0.5f, [&](DrawingSurface& d) { axes(d, narrow, 1, "b", "a"); });
-    drawInView(s, narrow, box, ax, ay, 0.5f, 0.5f,
-               [&](DrawingSurface& d) { horizaxis(d, narrow, screw, 2, height); });
+    drawInView(s, view, narrow, Box{box.left, box.top + 20, box.width, box.height - 32}, ax, ay,
+               0.5f, 0.5f, [&](DrawingSurface& d) { axes(d, view, narrow, kAbView); });
+    drawInView(s, view, narrow, box, ax, ay, 0.5f, 0.5f,
+               [&](DrawingSurface& d) { horizaxis(d, view, narrow, screw, 2, height); });
     name(1, row, text);
   };
   inPlaneAxis(0, 0, 0, "two-fold rotation axis in the drawing");
@@ -191,8 +200,8 @@ void drawKeyItself(DrawingSurface& s, bool derivedLine) {
   // Two-fold axes normal to the drawing: the lenses.
   const auto normalAxis = [&](int row, Integer screw, const std::string& text) {
     const Box box = sampleBox(1, row);
-    drawInView(s, view, box, box.centreX(), box.centreY(), 0.5f, 0.5f,
-               [&](DrawingSurface& d) { paraxis(d, view, screw, 2, 2); });
+    drawInView(s, view, geometry, box, box.centreX(), box.centreY(), 0.5f, 0.5f,
+               [&](DrawingSurface& d) { paraxis(d, view, geometry, screw, 2, 2); });
     name(1, row, text);
   };
   normalAxis(3, 0, "two-fold rotation axis normal to the drawing");
@@ -223,8 +232,8 @@ void drawKeyItself(DrawingSurface& s, bool derivedLine) {
     // Labels "+" and "-" go left of their circle, ".5+" and ".5-" right.
     const bool labelsRight = heightsAndHands.front()[0] == 0.6f;
     const double first = box.left + (labelsRight ? 45 : 85);
-    drawInView(s, m, box, first, box.centreY(), 0.5f, 0.5f,
-               [&](DrawingSurface& d) { plot_equiv(d, m, 1); });
+    drawInView(s, m, geometry, box, first, box.centreY(), 0.5f, 0.5f,
+               [&](DrawingSurface& d) { plot_equiv(d, m, geometry, 1); });
     name(1, row, text);
   };
   positions(5, {{{0.1f, 1.0f}}, {{0.9f, 1.0f}}}, "positions at heights +z and \u2013z");
@@ -235,9 +244,10 @@ void drawKeyItself(DrawingSurface& s, bool derivedLine) {
   if (derivedLine) {
     const Box box = sampleBox(0, 8);
     drawTrace(s, box.left + 10, box.centreY(), box.width / 2 - 20, kSolid, kDerivedColour);
-    drawInView(s, view, box, box.left + 0.75 * box.width, box.centreY(), 0.5f, 0.5f,
+    drawInView(s, view, geometry, box, box.left + 0.75 * box.width, box.centreY(), 0.5f, 0.5f,
                [&](DrawingSurface& d) {
-                 lens(d, view, false, xw(view, 0.5f), yh(view, 0.5f), kDerivedColour);
+                 lens(d, view, geometry, false, xw(geometry, 0.5f), yh(geometry, 0.5f),
+                      kDerivedColour);
                });
     drawName(s, Box{box.right() + 20, box.top, kKeyWidth - box.right() - 40, box.height},
              "derived: follows from the elements typed");

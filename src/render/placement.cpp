@@ -19,18 +19,10 @@ Integer glide_direction(Integer normal, Integer glide) {
 
 }  // namespace
 
-bool view_axes(int view, ViewAxes& out) {
-  switch (view) {
-    case 1: out = {2, 1, 3}; return true;
-    case 2: out = {3, 2, 1}; return true;
-    case 3: out = {1, 3, 2}; return true;
-    default: return false;
-  }
-}
-
 PlaneCall plane_call(Integer axis, Integer glide, int view) {
-  ViewAxes v{};
-  if (axis < 1 || axis > 3 || glide < 0 || glide > kDiamondGlide || !view_axes(view, v)) return {};
+  const View* shown = view_of(view);
+  if (axis < 1 || axis > 3 || glide < 0 || glide > kDiamondGlide || !shown) return {};
+  const ViewAxes& v = shown->axes;
   // The d-glide moves a quarter along both axes in its plane, towards +: in
   // the drawing as the diagonal corner, across it as the dash-dot trace whose
   // arrows point along the line (its components in and out of the drawing
@@ -52,33 +44,35 @@ PlaneCall plane_call(Integer axis, Integer glide, int view) {
 }
 
 PointCall point_call(Integer axis, float x, float y, float z, int view, float aa) {
-  ViewAxes v{};
-  if (axis < 0 || axis > 3 || !view_axes(view, v)) return {};
+  const View* shown = view_of(view);
+  if (axis < 0 || axis > 3 || !shown) return {};
+  const ViewAxes& v = shown->axes;
   const float point[4] = {0, x, y, z};
   const float u = point[v.across], w = point[v.down], h = point[v.along];
-  if (axis == 0) return {PointRoutine::Inversion, {view == 3 ? aa : 0.0f, u, w, h}};
+  if (axis == 0) return {PointRoutine::Inversion, {shown->leans ? aa : 0.0f, u, w, h}};
   if (axis == v.down) return {PointRoutine::VertAxis, {u, h, 0, 0}};
   if (axis == v.across) return {PointRoutine::HorizAxis, {w, h, 0, 0}};
   return {PointRoutine::ParAxis, {u, w, 0, 0}};
 }
 
-void draw_entry(DrawingSurface& s, const Module1& m, int view, const ParsedEntry& e) {
+void draw_entry(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+                const ParsedEntry& e) {
   if (e.kind == ParsedEntry::Kind::Plane) {
     const PlaneCall call = plane_call(e.axis, e.glide, view);
     switch (call.routine) {
-      case PlaneRoutine::Horiz: horiz(s, m, e.intersect, call.code); break;
-      case PlaneRoutine::Vert: vert(s, m, e.intersect, call.code); break;
-      case PlaneRoutine::Par: par(s, m, e.intersect, call.code); break;
+      case PlaneRoutine::Horiz: horiz(s, m, g, e.intersect, call.code); break;
+      case PlaneRoutine::Vert: vert(s, m, g, e.intersect, call.code); break;
+      case PlaneRoutine::Par: par(s, m, g, e.intersect, call.code); break;
       case PlaneRoutine::None: break;
     }
   } else if (e.kind == ParsedEntry::Kind::Point) {
     const PointCall call = point_call(e.axis, e.x, e.y, e.z, view, m.aa);
     const float* a = call.args;
     switch (call.routine) {
-      case PointRoutine::Inversion: inversion(s, m, a[0], a[1], a[2], a[3]); break;
-      case PointRoutine::VertAxis: vertaxis(s, m, e.screw, a[0], a[1]); break;
-      case PointRoutine::HorizAxis: horizaxis(s, m, e.screw, a[0], a[1]); break;
-      case PointRoutine::ParAxis: paraxis(s, m, e.screw, a[0], a[1]); break;
+      case PointRoutine::Inversion: inversion(s, m, g, a[0], a[1], a[2], a[3]); break;
+      case PointRoutine::VertAxis: vertaxis(s, m, g, e.screw, a[0], a[1]); break;
+      case PointRoutine::HorizAxis: horizaxis(s, m, g, e.screw, a[0], a[1]); break;
+      case PointRoutine::ParAxis: paraxis(s, m, g, e.screw, a[0], a[1]); break;
       case PointRoutine::None: break;
     }
   }

@@ -5,16 +5,10 @@
 #include "model/entry.hpp"
 #include "model/module1.hpp"
 #include "render/drawing_surface.hpp"
+#include "render/view_geometry.hpp"
+#include "render/views.hpp"
 
 namespace tessarin {
-
-// Which crystal axis (1 a, 2 b, 3 c) runs along the screen's horizontal and
-// vertical, and along the viewing direction, in view 1 (ab), 2 (bc) or 3
-// (ca); false for any other view.
-struct ViewAxes {
-  int across, down, along;
-};
-bool view_axes(int view, ViewAxes& out);
 
 enum class PlaneRoutine { None, Horiz, Vert, Par };
 struct PlaneCall {
@@ -41,6 +35,7 @@ PointCall point_call(Integer axis, float x, float y, float z, int view, float aa
 
 // Draws one parsed entry into one view; the composer decides which entries
 // are drawn at all.
-void draw_entry(DrawingSurface& s, const Module1& m, int view, const ParsedEntry& e);
+void draw_entry(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+                const ParsedEntry& e);
 
 }  // namespace tessarin

@@ -31,9 +31,9 @@ const char* height_label(float intersect) {
 
 }  // namespace
 
-void graphLine(DrawingSurface& s, const Module1& m, float x1, float y1, float x2, float y2,
-               int code) {
-  const double p = symbol_pen(m);
+void graphLine(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float x1, float y1,
+               float x2, float y2, int code) {
+  const double p = symbol_pen(m, g);
   const bool patterned = code >= kDotted && code <= kDiamondBack;
   // A pattern only ends by moving right or down from a finite start with a
   // pen of some width (else it would never advance); anything else is drawn
@@ -59,9 +59,9 @@ void graphLine(DrawingSurface& s, const Module1& m, float x1, float y1, float x2
 
   const double theta = std::atan2(static_cast<double>(y2) - y1, static_cast<double>(x2) - x1);
   const double cosT = std::cos(theta), sinT = std::sin(theta);
-  const double xEnd = static_cast<double>(m.canvaswidth) - static_cast<double>(m.canvaswidth) / 20;
+  const double xEnd = static_cast<double>(g.canvaswidth) - static_cast<double>(g.canvaswidth) / 20;
   const double yEnd =
-      static_cast<double>(m.canvasheight) - static_cast<double>(m.canvasheight) / 20;
+      static_cast<double>(g.canvasheight) - static_cast<double>(g.canvasheight) / 20;
   double x = x1, y = y1;
   // Tested once per period, so the last period is drawn in full.
   while (x < xEnd && y < yEnd) {
@@ -101,45 +101,46 @@ void graphLine(DrawingSurface& s, const Module1& m, float x1, float y1, float x2
   s.setPenSize(p);
 }
 
-TraceSpan trace_span(const Module1& m, bool horizontal, float f) {
+TraceSpan trace_span(const ViewGeometry& g, bool horizontal, float f) {
   if (horizontal) {
-    const double width = static_cast<double>(m.canvaswidth);
+    const double width = static_cast<double>(g.canvaswidth);
     const double c = width / 20;
-    return {c, yh(m, f), width - c, yh(m, f)};
+    return {c, yh(g, f), width - c, yh(g, f)};
   }
-  const double height = static_cast<double>(m.canvasheight);
+  const double height = static_cast<double>(g.canvasheight);
   const double c = height / 20;
-  return {xw(m, f), c, xw(m, f), height - c};
+  return {xw(g, f), c, xw(g, f), height - c};
 }
 
-void draw_trace(DrawingSurface& s, const Module1& m, const TraceSpan& t, int code) {
-  graphLine(s, m, static_cast<float>(t.x1), static_cast<float>(t.y1), static_cast<float>(t.x2),
+void draw_trace(DrawingSurface& s, const Module1& m, const ViewGeometry& g, const TraceSpan& t,
+                int code) {
+  graphLine(s, m, g, static_cast<float>(t.x1), static_cast<float>(t.y1), static_cast<float>(t.x2),
             static_cast<float>(t.y2), code);
 }
 
-void horiz(DrawingSurface& s, const Module1& m, float intersect, int code) {
+void horiz(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float intersect, int code) {
   if (m.sym == 0) return;
   const std::vector<float> fractions = trace_fractions(intersect);
   // Erase along the traces first, the blue cell edges included.
   s.setColour(kWhite);
   for (float f : fractions) {
-    const TraceSpan t = trace_span(m, true, f);
+    const TraceSpan t = trace_span(g, true, f);
     s.drawLine(t.x1, t.y1, t.x2, t.y2);
   }
   s.setColour(kNearBlack);
-  for (float f : fractions) draw_trace(s, m, trace_span(m, true, f), code);
+  for (float f : fractions) draw_trace(s, m, g, trace_span(g, true, f), code);
 }
 
-void vert(DrawingSurface& s, const Module1& m, float intersect, int code) {
+void vert(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float intersect, int code) {
   if (m.sym == 0) return;
   const std::vector<float> fractions = trace_fractions(intersect);
   s.setColour(kWhite);
   for (float f : fractions) {
-    const TraceSpan t = trace_span(m, false, f);
+    const TraceSpan t = trace_span(g, false, f);
     s.drawLine(t.x1, t.y1, t.x2, t.y2);
   }
   s.setColour(kNearBlack);
-  for (float f : fractions) draw_trace(s, m, trace_span(m, false, f), code);
+  for (float f : fractions) draw_trace(s, m, g, trace_span(g, false, f), code);
 }
 
 namespace {
@@ -147,25 +148,27 @@ namespace {
 // The symbol's points are cell fractions: (u, v) with u beyond the right edge
 // and v around the bottom edge; `lift` raises the whole symbol.
 struct CornerFrame {
-  const Module1& m;
+  const ViewGeometry& g;
   double lift;
-  double x(double u) const { return xw(m, static_cast<float>(u)); }
-  double y(double v) const { return yh(m, static_cast<float>(v - lift)); }
+  double x(double u) const { return xw(g, static_cast<float>(u)); }
+  double y(double v) const { return yh(g, static_cast<float>(v - lift)); }
 };
 
 }  // namespace
 
-void corner_lines(DrawingSurface& s, const Module1& m, int code, double lift) {
+std::vector<TraceSpan> corner_segments(const Module1& m, const ViewGeometry& g, int code,
+                                       double lift) {
   // The vertical arm leans with the monoclinic cell.
   const double a = static_cast<double>(m.aa) / 10;
-  const CornerFrame f{m, lift};
+  const CornerFrame f{g, lift};
+  std::vector<TraceSpan> out;
   const auto line = [&](double u1, double v1, double u2, double v2) {
-    s.drawLine(f.x(u1), f.y(v1), f.x(u2), f.y(v2));
+    out.push_back({f.x(u1), f.y(v1), f.x(u2), f.y(v2)});
   };
   if (code == kCornerMirror) {
     line(1.015, 1.04, 1.075, 1.04);
     line(1.075, 1.04, 1.075 + a, 0.955);
-    return;
+    return out;
   }
   line(1.045, 1.075, 1.105, 1.075);
   line(1.105, 1.075, 1.105 + a, 0.99);
@@ -187,19 +190,25 @@ void corner_lines(DrawingSurface& s, const Module1& m, int code, double lift) {
     line(1.075, 1.03, 1.075, 1.05);
     line(1.075, 1.03, 1.06, 1.03);
   }
+  return out;
 }
 
-PixelBox corner_box(const Module1& m, int code, double lift) {
+void corner_lines(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int code,
+                  double lift) {
+  for (const TraceSpan& t : corner_segments(m, g, code, lift)) s.drawLine(t.x1, t.y1, t.x2, t.y2);
+}
+
+PixelBox corner_box(const Module1& m, const ViewGeometry& g, int code, double lift) {
   const double a = static_cast<double>(m.aa) / 10;
-  const CornerFrame f{m, lift};
+  const CornerFrame f{g, lift};
   if (code == kCornerMirror) return {f.x(1.015), f.y(0.955), f.x(1.075 + a), f.y(1.04)};
   const double right = code == kCornerVertical || code == kCornerDouble ? 1.115 + a : 1.105 + a;
   const double bottom = code == kCornerHorizontal || code == kCornerDouble ? 1.085 : 1.075;
   return {f.x(1.045), f.y(0.99), f.x(right), f.y(bottom)};
 }
 
-PlacedText corner_label(const Module1& m, int code, double lift, double w, double h) {
-  const CornerFrame f{m, lift};
+PlacedText corner_label(const ViewGeometry& g, int code, double lift, double w, double h) {
+  const CornerFrame f{g, lift};
   switch (code) {
     case kCornerMirror: return {"", f.x(1.07) - w / 2, f.y(0.945)};
     case kCornerVertical:
@@ -210,14 +219,14 @@ PlacedText corner_label(const Module1& m, int code, double lift, double w, doubl
   }
 }
 
-void par(DrawingSurface& s, const Module1& m, float intersect, int code) {
+void par(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float intersect, int code) {
   if (m.sym == 0) return;
   s.setFontSize(s.fontSize() - 2);
   if (code >= kCornerMirror && code <= kCornerDiagonal) {
-    corner_lines(s, m, code, 0);
+    corner_lines(s, m, g, code, 0);
     if (const char* label = height_label(intersect)) {
       const std::string text = label;
-      const PlacedText at = corner_label(m, code, 0, s.textWidth(text), s.textHeight(text));
+      const PlacedText at = corner_label(g, code, 0, s.textWidth(text), s.textHeight(text));
       s.drawText(text, at.x, at.y);
     }
   }

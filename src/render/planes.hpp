@@ -2,9 +2,12 @@
 // the plane, and the corner symbol in the view along its normal.
 #pragma once
 
+#include <vector>
+
 #include "model/module1.hpp"
 #include "render/drawing_surface.hpp"
 #include "render/frame.hpp"
+#include "render/view_geometry.hpp"
 
 namespace tessarin {
 
@@ -41,17 +44,17 @@ enum CornerSymbol : int {
 // until it leaves the area left of and above 19/20 of the canvas. An unknown
 // code, or a line running leftwards or upwards (which the pattern would never
 // leave), is drawn plain. Leaves the pen at the symbol pen.
-void graphLine(DrawingSurface& s, const Module1& m, float x1, float y1, float x2, float y2,
-               int code);
+void graphLine(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float x1, float y1,
+               float x2, float y2, int code);
 
 // Traces of a plane at `intersect` quarters whose normal is the screen's
 // vertical axis (`horiz`) or horizontal axis (`vert`).
-void horiz(DrawingSurface& s, const Module1& m, float intersect, int code);
-void vert(DrawingSurface& s, const Module1& m, float intersect, int code);
+void horiz(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float intersect, int code);
+void vert(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float intersect, int code);
 
 // The corner symbol of a plane parallel to the projection: code 0 mirror,
 // 1 glide along the screen's vertical, 2 along its horizontal, 3 diagonal.
-void par(DrawingSurface& s, const Module1& m, float intersect, int code);
+void par(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float intersect, int code);
 
 // The pieces the routines above are made of, for the complete diagram.
 
@@ -60,20 +63,26 @@ void par(DrawingSurface& s, const Module1& m, float intersect, int code);
 struct TraceSpan {
   double x1, y1, x2, y2;
 };
-TraceSpan trace_span(const Module1& m, bool horizontal, float f);
+TraceSpan trace_span(const ViewGeometry& g, bool horizontal, float f);
 // Draws it in the current colour and pattern `code`.
-void draw_trace(DrawingSurface& s, const Module1& m, const TraceSpan& t, int code);
+void draw_trace(DrawingSurface& s, const Module1& m, const ViewGeometry& g, const TraceSpan& t,
+                int code);
 
 // The lines of corner symbol `code` (CornerSymbol), raised by `lift` of the
-// cell height above where `par` draws it, in the current colour and pen.
-void corner_lines(DrawingSurface& s, const Module1& m, int code, double lift);
+// cell height above where `par` draws it: the horizontal arm first, then
+// the side arm (leaning with the monoclinic cell), then the arrows.
+std::vector<TraceSpan> corner_segments(const Module1& m, const ViewGeometry& g, int code,
+                                       double lift);
+// Draws them in the current colour and pen.
+void corner_lines(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int code,
+                  double lift);
 // The box the lines take, in pixels.
 struct PixelBox {
   double left, top, right, bottom;
 };
-PixelBox corner_box(const Module1& m, int code, double lift);
+PixelBox corner_box(const Module1& m, const ViewGeometry& g, int code, double lift);
 // Where `par` puts a height label `w` x `h` beside corner symbol `code`
 // (left edge and baseline), raised likewise.
-PlacedText corner_label(const Module1& m, int code, double lift, double w, double h);
+PlacedText corner_label(const ViewGeometry& g, int code, double lift, double w, double h);
 
 }  // namespace tessarin

@@ -46,10 +46,13 @@ std::vector<double> copies(double f) {
   return out;
 }
 
+// The point's coordinate along crystal axis 1 (a), 2 (b) or 3 (c).
+double coordinate(const OrbitPoint& o, int axis) { return axis == 1 ? o.x : axis == 2 ? o.y : o.z; }
+
 }  // namespace
 
-double position_radius(const Module1& m) {
-  return static_cast<float>(0.4 * static_cast<double>(std::min(m.xbord, m.ybord)));
+double position_radius(const ViewGeometry& g) {
+  return static_cast<float>(0.4 * static_cast<double>(std::min(g.xbord, g.ybord)));
 }
 
 PlacedText mark_label(HeightMark mark, double x, double y, double r) {
@@ -91,31 +94,24 @@ void draw_comma(DrawingSurface& s, double x, double y) {
 }
 
 double reference_height(const Module1& m, int view) {
-  switch (view) {
-    case 1: return m.pos[3][1];
-    case 2: return m.pos[1][1];
-    case 3: return m.pos[2][1];
-    default: return 0;
-  }
+  const View* v = view_of(view);
+  return v ? m.pos[v->axes.along][1] : 0;
 }
 
-void plot_equiv(DrawingSurface& s, const Module1& m, int view) {
+void plot_equiv(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view) {
   s.setFontName("Times New Roman");
-  const double r = position_radius(m);
+  const double r = position_radius(g);
 
   // Projection: rows 1 and 2 are the screen fractions u and v, row 3 the
   // height along the viewing direction, row 4 the handedness.
+  const View* v = view_of(view);
   float proj[5][5] = {};
   proj[4][4] = 1;
-  switch (view) {
-    case 1: proj[1][2] = proj[2][1] = proj[3][3] = 1; break;
-    case 2: proj[1][3] = proj[2][2] = proj[3][1] = 1; break;
-    case 3: proj[1][1] = proj[2][3] = proj[3][2] = 1; break;
-    default: break;
-  }
+  if (v) proj[1][v->axes.across] = proj[2][v->axes.down] = proj[3][v->axes.along] = 1;
+  const bool leans = v && v->leans;
   const Integer count = std::clamp<Integer>(m.np, 0, kPositionSlots);
 
-  const double p = symbol_pen(m);
+  const double p = symbol_pen(m, g);
   // The general position's height, which "+" marks.
   const double base = static_cast<float>(reference_height(m, view));
   for (Integer j = 1; j <= count; ++j) {
@@ -125,9 +121,9 @@ void plot_equiv(DrawingSurface& s, const Module1& m, int view) {
       for (int l = 1; l <= 4; ++l) sum += proj[k][l] * m.pos[l][j];
       projected[k] = sum;
     }
-    const float d = view == 3 ? projected[2] * m.aa : 0.0f;
+    const float d = leans ? projected[2] * m.aa : 0.0f;
     s.setPenSize(p / 2);
-    const double x = xw(m, projected[1] - d), y = yh(m, projected[2]);
+    const double x = xw(g, projected[1] - d), y = yh(g, projected[2]);
     s.drawOval(x - r, y - r, 2 * r, 2 * r);
     s.setPenSize(p);
 
@@ -146,7 +142,8 @@ void plot_equiv(DrawingSurface& s, const Module1& m, int view) {
 
 std::vector<PositionGlyph> orbit_glyphs(const Module1& m, int view,
                                         const std::vector<OrbitPoint>& orbit) {
-  if (view < 1 || view > 3) return {};
+  const View* v = view_of(view);
+  if (!v) return {};
   const double b = reference_height(m, view);
   std::vector<PositionGlyph> out;
   std::vector<const OrbitPoint*> seen;
@@ -157,12 +154,10 @@ std::vector<PositionGlyph> orbit_glyphs(const Module1& m, int view,
     });
     if (repeated) continue;
     seen.push_back(&o);
-    const double u = view == 1 ? o.y : view == 2 ? o.z : o.x;
-    const double v = view == 1 ? o.x : view == 2 ? o.y : o.z;
-    const double h = view == 1 ? o.z : view == 2 ? o.x : o.y;
-    const HeightMark mark = cyclic_mark(h, b);
+    const double u = coordinate(o, v->axes.across), w = coordinate(o, v->axes.down);
+    const HeightMark mark = cyclic_mark(coordinate(o, v->axes.along), b);
     for (double cu : copies(u))
-      for (double cv : copies(v)) out.push_back({cu, cv, mark, o.hand < 0});
+      for (double cw : copies(w)) out.push_back({cu, cw, mark, o.hand < 0});
   }
   return out;
 }

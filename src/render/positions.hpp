@@ -10,6 +10,7 @@
 #include "model/module1.hpp"
 #include "render/drawing_surface.hpp"
 #include "render/frame.hpp"
+#include "render/view_geometry.hpp"
 
 namespace tessarin {
 
@@ -19,12 +20,12 @@ inline constexpr const char* kEnDash = "\xE2\x80\x93";
 // Draws positions 1..np in view 1, 2 or 3. Switches to "Times New Roman" for
 // the labels and leaves "Helvetica" set; restores the pen to the symbol pen
 // and the font size and colour to what they were.
-void plot_equiv(DrawingSurface& s, const Module1& m, int view);
+void plot_equiv(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view);
 
 // The pieces of a position's glyph, for the complete diagram.
 
 // The circle's radius: 0.4 of the smaller margin.
-double position_radius(const Module1& m);
+double position_radius(const ViewGeometry& g);
 
 // A position's height relative to the general position's: "+" at its
 // height b, "–" at 1 - b, ".5+" at 1/2 + b, ".5–" at 1/2 - b (the first that

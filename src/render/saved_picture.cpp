@@ -14,24 +14,17 @@ double saving_factor(Integer ipf) {
   return choice == 0 ? 0.5 : static_cast<double>(choice);
 }
 
-SavedPictureGeometry saved_picture_geometry(Integer windowWidth, Integer windowHeight,
-                                            Integer ipf) {
-  SavedPictureGeometry g;
+ViewGeometry saved_picture_geometry(Integer windowWidth, Integer windowHeight, Integer ipf,
+                                    Integer ifont) {
+  ViewGeometry g;
   g.pf = saving_factor(ipf);
   g.canvaswidth = static_cast<Integer>(static_cast<double>(windowWidth) * g.pf);
   g.canvasheight = static_cast<Integer>(static_cast<double>(windowHeight) * g.pf);
   if (g.canvaswidth < g.canvasheight) g.canvasheight /= 2;
   g.xbord = static_cast<Integer>(0.1 * static_cast<double>(g.canvaswidth));
   g.ybord = static_cast<Integer>(0.1 * static_cast<double>(g.canvasheight));
+  g.fontSize = base_font_size(g.canvaswidth, g.canvasheight, g.pf, ifont);
   return g;
-}
-
-void use_saved_picture_geometry(Module1& m, const SavedPictureGeometry& g) {
-  m.canvaswidth = g.canvaswidth;
-  m.canvasheight = g.canvasheight;
-  m.xbord = g.xbord;
-  m.ybord = g.ybord;
-  m.pf = g.pf;
 }
 
 float base_font_size(Integer canvaswidth, Integer canvasheight, double pf, Integer ifont) {
@@ -39,24 +32,20 @@ float base_font_size(Integer canvaswidth, Integer canvasheight, double pf, Integ
   return static_cast<float>(std::round(shorter / 20) + pf * static_cast<double>(ifont));
 }
 
-float saved_picture_font_size(const Module1& m) {
-  return base_font_size(m.canvaswidth, m.canvasheight, m.pf, m.ifont);
+void draw_saved_view(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+                     const std::string& stamp, const CompleteDiagram* complete) {
+  s.setFontSize(g.fontSize);
+  draw_view(s, m, g, view, complete);
+  if (m.istamp) draw_stamp(s, g, stamp);
 }
 
-void draw_saved_view(DrawingSurface& s, const Module1& m, int view, const std::string& stamp,
-                     const CompleteDiagram* complete) {
-  s.setFontSize(saved_picture_font_size(m));
-  draw_view(s, m, view, complete);
-  if (m.istamp) draw_stamp(s, m, stamp);
-}
-
-void draw_stamp(DrawingSurface& s, const Module1& m, const std::string& stamp) {
+void draw_stamp(DrawingSurface& s, const ViewGeometry& g, const std::string& stamp) {
   const float half = s.fontSize() / 2;
   s.setFontSize(half);
   const double w = s.textWidth(stamp);
   // yh(1) + ybord is the picture's bottom edge.
-  s.drawText(stamp, static_cast<double>(m.canvaswidth) / 2 - w / 2,
-             static_cast<double>(yh(m, 1)) + static_cast<double>(m.ybord));
+  s.drawText(stamp, static_cast<double>(g.canvaswidth) / 2 - w / 2,
+             static_cast<double>(yh(g, 1)) + static_cast<double>(g.ybord));
   s.setFontSize(half * 2);
 }
 

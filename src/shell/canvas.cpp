@@ -30,8 +30,9 @@ void ViewCanvas::Canvas_Paint() {
   QPainter painter(this);
   PainterSurface surface(painter);
   const Module1& m = owner_.record();
-  clearwin(surface, m);
-  draw_view(surface, m, view_, owner_.complete(),
+  const ViewGeometry g = screen_geometry(m);
+  clearwin(surface, m, g);
+  draw_view(surface, m, g, view_, owner_.complete(),
             m.showcommands == 1 ? &owner_.commandList() : nullptr);
 }
 

@@ -8,19 +8,20 @@
 
 #include "model/module1.hpp"
 #include "render/display.hpp"
+#include "render/view_geometry.hpp"
 
 class QMimeData;
 
 namespace tessarin {
 
-// The views `views` of `m` side by side, each at `m`'s canvas size, as the
+// The views `views` of `m` side by side, each at geometry `g`, as the
 // canvases draw them (with `complete`, the complete diagram).
-QImage views_picture(const Module1& m, const std::vector<int>& views,
+QImage views_picture(const Module1& m, const ViewGeometry& g, const std::vector<int>& views,
                      const CompleteDiagram* complete = nullptr);
-QByteArray views_svg(const Module1& m, const std::vector<int>& views,
+QByteArray views_svg(const Module1& m, const ViewGeometry& g, const std::vector<int>& views,
                      const CompleteDiagram* complete = nullptr);
 
-// Both, ready for the clipboard.
+// Both, at the canvases' own geometry, ready for the clipboard.
 QMimeData* views_mime_data(const Module1& m, const std::vector<int>& views,
                            const CompleteDiagram* complete = nullptr);
 

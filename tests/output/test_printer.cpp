@@ -110,7 +110,7 @@ class TestPrinter : public QObject {
     QFETCH(QSize, borders);
     QFETCH(double, pf);
     QFETCH(float, font);
-    const PrintGeometry g = print_geometry(page.width(), page.height(), 800, 600, ifont);
+    const ViewGeometry g = print_geometry(page.width(), page.height(), 800, 600, ifont);
     QCOMPARE(QSize(int(g.canvaswidth), int(g.canvasheight)), canvas);
     QCOMPARE(QSize(int(g.xbord), int(g.ybord)), borders);
     QCOMPARE(g.pf, pf);

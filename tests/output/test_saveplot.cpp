@@ -68,9 +68,9 @@ QImage bottomBand(const QImage& picture, int rows) {
 // View `view` of `m` as Save Plots draws it: on a new thread. (Qt draws some
 // large glyphs of a thread's first picture a little differently from its
 // later ones.)
-QImage drawnAlone(const Module1& m, int view, const QString& stamp) {
+QImage drawnAlone(const Module1& m, const ViewGeometry& g, int view, const QString& stamp) {
   QImage picture;
-  std::thread([&] { picture = draw_saved_picture(m, view, stamp); }).join();
+  std::thread([&] { picture = draw_saved_picture(m, g, view, stamp); }).join();
   return picture;
 }
 
@@ -165,13 +165,11 @@ class TestSavePlot : public QObject {
 
     // Each file holds its own view, exactly as the saved-picture drawing
     // makes it, in the shared encoder's bytes (those the export tool writes).
-    Module1 picture = m;
-    use_saved_picture_geometry(picture, out.geometry);
     for (int i = 0; i < 3; ++i) {
       if (accept[i] != QLatin1Char('y')) continue;
       const QImage saved(path(names[i]));
       QCOMPARE(saved.size(), QSize(240, 180));
-      const QImage drawn = drawnAlone(picture, i + 1, out.stamp);
+      const QImage drawn = drawnAlone(m, out.geometry, i + 1, out.stamp);
       QVERIFY2(saved.convertToFormat(QImage::Format_RGB32) == drawn, qPrintable(names[i]));
       QVERIFY2(contents(path(names[i])) == encode_png(drawn), qPrintable(names[i]));
     }
@@ -194,10 +192,8 @@ class TestSavePlot : public QObject {
     QVERIFY(svg.contains("viewBox=\"0 0 240 180\""));
     QVERIFY(svgTexts(svg).contains(out.stamp));
     QVERIFY(contents(path("bc.pdf")).startsWith("%PDF-"));
-    Module1 picture = m;
-    use_saved_picture_geometry(picture, out.geometry);
     QVERIFY(QImage(path("ac.png")).convertToFormat(QImage::Format_RGB32) ==
-            drawnAlone(picture, 3, out.stamp));
+            drawnAlone(m, out.geometry, 3, out.stamp));
   }
 
   void chosenType_data() {
@@ -286,7 +282,7 @@ class TestSavePlot : public QObject {
     QCOMPARE(QSize(int(out.geometry.canvaswidth), int(out.geometry.canvasheight)), picture);
     QCOMPARE(QSize(int(out.geometry.xbord), int(out.geometry.ybord)), borders);
     QCOMPARE(out.geometry.pf, pf);
-    QCOMPARE(out.baseFontSize, font);
+    QCOMPARE(out.geometry.fontSize, font);
     QCOMPARE(m.pf, 1.0);
   }
 

@@ -13,8 +13,8 @@ namespace {
 TEST(Pictures, SavedPictureIsWhiteWithTheBlueFrame) {
   Module1 m;
   startup(m, 800, 600);
-  use_saved_picture_geometry(m, saved_picture_geometry(800, 600, 1));
-  const QImage image = draw_saved_picture(m, 1, QString());
+  const QImage image =
+      draw_saved_picture(m, saved_picture_geometry(800, 600, 1, m.ifont), 1, QString());
   ASSERT_EQ(image.size(), QSize(800, 600));
   EXPECT_EQ(image.pixel(400, 300), qRgb(255, 255, 255));
   // The one-pixel frame lights exactly the row and column of its coordinates.
@@ -28,11 +28,11 @@ TEST(Pictures, SavedPictureIsWhiteWithTheBlueFrame) {
 TEST(Pictures, StampSitsOnTheBottomEdge) {
   Module1 m;
   startup(m, 800, 600);
-  use_saved_picture_geometry(m, saved_picture_geometry(800, 600, 1));
+  const ViewGeometry g = saved_picture_geometry(800, 600, 1, m.ifont);
   m.istamp = false;
-  const QImage plain = draw_saved_picture(m, 2, QStringLiteral("12/05/2024 14:30"));
+  const QImage plain = draw_saved_picture(m, g, 2, QStringLiteral("12/05/2024 14:30"));
   m.istamp = true;
-  const QImage stamped = draw_saved_picture(m, 2, QStringLiteral("12/05/2024 14:30"));
+  const QImage stamped = draw_saved_picture(m, g, 2, QStringLiteral("12/05/2024 14:30"));
   int changedRows = 0, lowest = 0;
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x)

@@ -41,17 +41,20 @@ struct Diagram {
   std::vector<const char*> entries;
 };
 
-// `d` with its positions and the stamp, in the geometry of its saved
+// `d` with its positions and the stamp, and the geometry of its saved
 // pictures for a window of `width` x `height` at saving choice `ipf`.
-Module1 saved(const Diagram& d, Integer width, Integer height, Integer ipf) {
+struct Saved {
+  Module1 m;
+  ViewGeometry g;
+};
+Saved saved(const Diagram& d, Integer width, Integer height, Integer ipf) {
   Module1 m;
   startup(m, width, height);
   if (d.monoclinic) set_lattice_system(m, true);
   for (const char* entry : d.entries) EXPECT_TRUE(apply_entry(m, entry)) << entry;
   m.eqpos = 1;
   m.istamp = true;
-  use_saved_picture_geometry(m, saved_picture_geometry(width, height, ipf));
-  return m;
+  return {m, saved_picture_geometry(width, height, ipf, m.ifont)};
 }
 
 const QString kStamp = QStringLiteral("12/05/2024 14:30");
@@ -70,11 +73,11 @@ TEST(PngEncoder, FilesHoldTheDrawnPictures) {
   const Case cases[] = {{empty, 0}, {busy, 0}, {busy, 2}, {p21c, 0}, {p21c, 1}, {p21c, 3}};
   std::set<int> kinds;
   for (const Case& c : cases) {
-    const Module1 m = saved(c.diagram, 400, 300, c.ipf);
+    const Saved p = saved(c.diagram, 400, 300, c.ipf);
     for (int view = 1; view <= 3; ++view) {
       SCOPED_TRACE(testing::Message()
                    << c.diagram.name << " at choice " << c.ipf << ", view " << view);
-      const QImage drawn = draw_saved_picture(m, view, kStamp);
+      const QImage drawn = draw_saved_picture(p.m, p.g, view, kStamp);
       ASSERT_FALSE(drawn.isNull());
       const std::optional<QByteArray> png = encode_png(drawn);
       ASSERT_TRUE(png);
@@ -166,8 +169,8 @@ bool read_rows(const QByteArray& png, const Row& row) {
 // At the largest picture the export tool writes, 100 million pixels: one
 // 10000 x 10000 view with more than 256 colours, compared row by row.
 TEST(PngEncoder, PictureOfAHundredMillionPixels) {
-  const Module1 m = saved({"P 2_1/c", true, {std::begin(kP21c), std::end(kP21c)}}, 2000, 2000, 5);
-  const QImage drawn = draw_saved_picture(m, 3, kStamp);
+  const Saved p = saved({"P 2_1/c", true, {std::begin(kP21c), std::end(kP21c)}}, 2000, 2000, 5);
+  const QImage drawn = draw_saved_picture(p.m, p.g, 3, kStamp);
   ASSERT_EQ(drawn.size(), QSize(10000, 10000));
   const std::optional<QByteArray> png = encode_png(drawn);
   ASSERT_TRUE(png);
@@ -192,15 +195,15 @@ TEST(PngEncoder, PictureOfAHundredMillionPixels) {
 // first picture a little differently from its later ones; the workers'
 // threads are new, like the one here.)
 TEST(PngEncoder, WorkersDrawAsOneThreadDraws) {
-  const Module1 m = saved({"F-centred", false, {std::begin(kBusy), std::end(kBusy)}}, 400, 300, 2);
-  SavedPngs pngs(m, kStamp);
+  const Saved p = saved({"F-centred", false, {std::begin(kBusy), std::end(kBusy)}}, 400, 300, 2);
+  SavedPngs pngs(p.m, p.g, kStamp);
   for (int view = 1; view <= 3; ++view) {
     SCOPED_TRACE(view);
     ASSERT_TRUE(pngs.made(view));
     const std::optional<QByteArray> png = pngs.png(view);
     ASSERT_TRUE(png);
     QImage alone;
-    std::thread([&] { alone = draw_saved_picture(m, view, kStamp); }).join();
+    std::thread([&] { alone = draw_saved_picture(p.m, p.g, view, kStamp); }).join();
     EXPECT_TRUE(*png == encode_png(alone));
   }
 }
@@ -208,7 +211,7 @@ TEST(PngEncoder, WorkersDrawAsOneThreadDraws) {
 // A picture that cannot be made or encoded yields nothing and the reason,
 // and libpng prints nothing of its own.
 TEST(PngEncoder, FailuresSayWhyAndPrintNothing) {
-  const Module1 huge = saved({"empty", false, {}}, 1'000'000'000, 100, 5);
+  const Saved huge = saved({"empty", false, {}}, 1'000'000'000, 100, 5);
   struct Case {
     const char* name;
     QImage image;
@@ -231,7 +234,7 @@ TEST(PngEncoder, FailuresSayWhyAndPrintNothing) {
     EXPECT_TRUE(why.contains(QLatin1String(c.says), Qt::CaseInsensitive)) << why.toStdString();
     EXPECT_EQ(workersWhy, why);
   }
-  SavedPngs pngs(huge, QString());
+  SavedPngs pngs(huge.m, huge.g, QString());
   for (int view = 1; view <= 3; ++view) {
     EXPECT_FALSE(pngs.made(view));
     EXPECT_FALSE(pngs.png(view));

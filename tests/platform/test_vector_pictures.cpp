@@ -21,22 +21,25 @@ namespace {
 
 const QString kStamp = QStringLiteral("12/05/2024 14:30");
 
-// A glide plane and a rotation axis with their positions, stamped, in the
+// A glide plane and a rotation axis with their positions, stamped, and the
 // geometry of its saved pictures for a window of `width` x `height` at 1.
-Module1 saved(Integer width, Integer height) {
+struct Saved {
+  Module1 m;
+  ViewGeometry g;
+};
+Saved saved(Integer width, Integer height) {
   Module1 m;
   startup(m, width, height);
   for (const char* entry : {"g212", "r3110"}) EXPECT_TRUE(apply_entry(m, entry)) << entry;
   m.eqpos = 1;
   m.istamp = true;
-  use_saved_picture_geometry(m, saved_picture_geometry(width, height, 1));
-  return m;
+  return {m, saved_picture_geometry(width, height, 1, m.ifont)};
 }
 
 // The texts the renderer draws for `view`, in order.
-QStringList labels(const Module1& m, int view) {
+QStringList labels(const Saved& picture, int view) {
   test::RecordingSurface recorded;
-  draw_saved_view(recorded, m, view, kStamp.toStdString());
+  draw_saved_view(recorded, picture.m, picture.g, view, kStamp.toStdString());
   QStringList texts;
   for (const test::Primitive& p : recorded.log)
     if (p.op == test::Op::Text) texts << QString::fromStdString(p.text);
@@ -69,23 +72,23 @@ QString without_spaces(QString text) {
 // Each view's SVG is the picture's size, draws where the PNG draws, and has
 // every label as a text element.
 TEST(VectorPictures, SvgIsThePictureWithItsLabelsAsText) {
-  const Module1 m = saved(800, 600);
+  const Saved p = saved(800, 600);
   for (int view = 1; view <= 3; ++view) {
     SCOPED_TRACE(view);
     QString why;
     const std::optional<QByteArray> svg =
-        draw_saved_vector(m, view, kStamp, PictureFormat::svg, &why);
+        draw_saved_vector(p.m, p.g, view, kStamp, PictureFormat::svg, &why);
     ASSERT_TRUE(svg) << why.toStdString();
     QSvgRenderer renderer(*svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 800, 600));
-    EXPECT_EQ(svg_texts(*svg), labels(m, view));
+    EXPECT_EQ(svg_texts(*svg), labels(p, view));
 
     QImage rendered = make_picture(800, 600);
     QPainter painter(&rendered);
     renderer.render(&painter);
     painter.end();
-    const QRect drawn = ink(draw_saved_picture(m, view, kStamp)), shown = ink(rendered);
+    const QRect drawn = ink(draw_saved_picture(p.m, p.g, view, kStamp)), shown = ink(rendered);
     for (int edge = 0; edge < 4; ++edge) {
       const int a[] = {drawn.left(), drawn.top(), drawn.right(), drawn.bottom()};
       const int b[] = {shown.left(), shown.top(), shown.right(), shown.bottom()};
@@ -107,13 +110,13 @@ TEST(VectorPictures, PdfIsOnePageWithItsLabelsAsText) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   for (const Case& c : cases) {
-    const Module1 m = saved(c.window.width(), c.window.height());
+    const Saved p = saved(c.window.width(), c.window.height());
     for (int view = 1; view <= 3; ++view) {
       SCOPED_TRACE(testing::Message()
                    << c.window.width() << "x" << c.window.height() << " view " << view);
       QString why;
       const std::optional<QByteArray> pdf =
-          draw_saved_vector(m, view, kStamp, PictureFormat::pdf, &why);
+          draw_saved_vector(p.m, p.g, view, kStamp, PictureFormat::pdf, &why);
       ASSERT_TRUE(pdf) << why.toStdString();
       EXPECT_TRUE(pdf->startsWith("%PDF-"));
       const QString text = QString::fromLatin1(*pdf);
@@ -135,7 +138,7 @@ TEST(VectorPictures, PdfIsOnePageWithItsLabelsAsText) {
       extract.start(pdftotext, {file, QStringLiteral("-")});
       ASSERT_TRUE(extract.waitForFinished());
       const QString found = without_spaces(QString::fromUtf8(extract.readAllStandardOutput()));
-      for (const QString& label : labels(m, view))
+      for (const QString& label : labels(p, view))
         EXPECT_TRUE(found.contains(without_spaces(label))) << label.toStdString();
     }
   }

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "render/axis_symbols.hpp"
 #include "render/complete.hpp"
 #include "render/display.hpp"
 #include "render/frame.hpp"
@@ -37,10 +39,11 @@ AxisElement axis(int direction, GroupVector point, bool screw, bool typed = fals
 
 RecordingSurface paint(const Module1& m, int view, const GroupElements& e,
                        const std::vector<OrbitPoint>& orbit = {}, bool colourDerived = true) {
+  const ViewGeometry g = screen_geometry(m);
   RecordingSurface s;
-  clearwin(s, m);
+  clearwin(s, m, g);
   s.log.clear();
-  display_complete(s, m, view, e, orbit, colourDerived);
+  display_complete(s, m, g, view, e, orbit, colourDerived);
   return s;
 }
 
@@ -77,6 +80,52 @@ LabelBox box_of(const Primitive& t) {
   return text_box(t.a, t.b, test::characters(t.text) * t.size / 2, t.size);
 }
 
+bool drawn_in_ink(const RecordingSurface& s, const TraceSpan& t, double shift) {
+  const auto lines = s.of(Op::Line);
+  return std::any_of(lines.begin(), lines.end(), [&](const Primitive& p) {
+    return ink(p) && test::same_line(p, {t.x1, t.y1 + shift, t.x2, t.y2 + shift});
+  });
+}
+
+// A corner symbol as drawn: its code, and how far (in pixels, up is
+// negative) the diagram stacked it from where `par` draws it.
+struct DrawnCorner {
+  int code;
+  double shift;
+};
+
+// The corner symbols in `s`, lowest first. A symbol is there when every line
+// of it is, shifted alike; of those sharing an arm, the one with most lines
+// (a double glide's arrows include those of the single glides).
+std::vector<DrawnCorner> corners_drawn(const RecordingSurface& s, const Module1& m) {
+  const ViewGeometry g = screen_geometry(m);
+  std::map<double, std::pair<std::size_t, int>> byShift;  // shift -> (lines, code)
+  for (int code = kCornerMirror; code <= kCornerOtherDiagonal; ++code) {
+    const std::vector<TraceSpan> lines = corner_segments(m, g, code, 0);
+    const TraceSpan& arm = lines.front();
+    for (const Primitive& p : s.of(Op::Line)) {
+      if (!ink(p) || !test::same_line(p, {arm.x1, p.b, arm.x2, p.b})) continue;
+      const double shift = p.b - arm.y1;
+      const bool whole = std::all_of(lines.begin(), lines.end(),
+                                     [&](const TraceSpan& t) { return drawn_in_ink(s, t, shift); });
+      auto& best = byShift[std::round(shift * 1000) / 1000];
+      if (whole && lines.size() > best.first) best = {lines.size(), code};
+    }
+  }
+  std::vector<DrawnCorner> out;
+  for (auto it = byShift.rbegin(); it != byShift.rend(); ++it)
+    if (it->second.first > 0) out.push_back({it->second.second, it->first});
+  return out;
+}
+
+// The box of a drawn corner symbol, in pixels.
+PixelBox corner_box_of(const Module1& m, const DrawnCorner& c) {
+  PixelBox b = corner_box(m, screen_geometry(m), c.code, 0);
+  b.top += c.shift;
+  b.bottom += c.shift;
+  return b;
+}
+
 // Labels: every text but the commas, which sit inside their circles.
 std::vector<Primitive> labels(const RecordingSurface& s) {
   std::vector<Primitive> out;
@@ -104,17 +153,18 @@ TEST(CompleteDiagram, OnePlaneOneSymbolByPriority) {
       {"n before d", {glide('d', {0, 6, 6}), glide('n', {0, 12, 12})}, {12, 3, 12}},
   };
   const Module1 m = test::screen_record();
+  const ViewGeometry g = screen_geometry(m);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GroupElements e;
     e.planes = {plane(1, 0, c.glides)};
     const RecordingSurface s = paint(m, 1, e);
     for (double v : {0.0, 0.5, 1.0}) {
-      const auto pieces = along(s, true, yh(m, static_cast<float>(v)));
+      const auto pieces = along(s, true, yh(g, static_cast<float>(v)));
       EXPECT_EQ(pattern(pieces), c.pattern) << "trace at " << v;
     }
     // Nothing else is drawn across the cell: one trace per place.
-    EXPECT_TRUE(along(s, true, yh(m, 0.25f)).empty());
+    EXPECT_TRUE(along(s, true, yh(g, 0.25f)).empty());
   }
 }
 
@@ -122,9 +172,10 @@ TEST(CompleteDiagram, OnePlaneOneSymbolByPriority) {
 // dot, and the diamond glide's dash-dot with an arrowhead on each dash.
 TEST(CompleteDiagram, DoubleAndDiamondGlidePatterns) {
   const Module1 m = test::screen_record();  // p = 2
+  const ViewGeometry g = screen_geometry(m);
   {
     RecordingSurface s;
-    graphLine(s, m, 15, 100, 380, 100, kDashDotDot);
+    graphLine(s, m, g, 15, 100, 380, 100, kDashDotDot);
     ASSERT_GE(s.log.size(), 6u);
     const double starts[] = {15, 33, 42, 51, 69, 78}, lengths[] = {12, 3, 3, 12, 3, 3};
     for (int i = 0; i < 6; ++i)
@@ -132,7 +183,7 @@ TEST(CompleteDiagram, DoubleAndDiamondGlidePatterns) {
   }
   for (const int code : {kDiamondAhead, kDiamondBack}) {
     RecordingSurface s;
-    graphLine(s, m, 15, 100, 380, 100, code);
+    graphLine(s, m, g, 15, 100, 380, 100, code);
     ASSERT_GE(s.log.size(), 4u);
     // The dash, its two barbs meeting at the end the glide points to, the dot.
     const double tip = code == kDiamondAhead ? 27 : 15, back = code == kDiamondAhead ? -4 : 4;
@@ -147,32 +198,23 @@ TEST(CompleteDiagram, DoubleAndDiamondGlidePatterns) {
 // with an arrow on each arm where it lies in it.
 TEST(CompleteDiagram, DoubleGlidePlaneSymbols) {
   const Module1 m = test::screen_record();
+  const ViewGeometry g = screen_geometry(m);
   GroupElements e;
   e.planes = {plane(3, 6, {glide('e', {0, 12, 0}), glide('e', {12, 0, 0})})};
 
   // The bc view: c across, so vertical traces at 1/4 and 3/4 only.
   const RecordingSurface bc = paint(m, 2, e);
   for (double u : {0.25, 0.75})
-    EXPECT_EQ(pattern(along(bc, false, xw(m, static_cast<float>(u)))),
+    EXPECT_EQ(pattern(along(bc, false, xw(g, static_cast<float>(u)))),
               (std::vector<double>{12, 3, 3}));
-  EXPECT_TRUE(along(bc, false, xw(m, 0)).empty());
+  EXPECT_TRUE(along(bc, false, xw(g, 0)).empty());
 
-  // The ab view: along c, the corner symbol with both arrowheads and "1/4".
+  // The ab view: along c, the corner symbol with an arrow on each arm, and
+  // "1/4", wherever it was stacked.
   const RecordingSurface ab = paint(m, 1, e);
-  const auto has = [&](double x1, double y1, double x2, double y2) {
-    const auto lines = ab.of(Op::Line);
-    return std::any_of(lines.begin(), lines.end(), [&](const Primitive& p) {
-      return ink(p) && test::same_line(p, {x1, y1, x2, y2});
-    });
-  };
-  // Find the symbol's horizontal arm wherever it was stacked.
-  double arm = -1;
-  for (const Primitive& p : ab.of(Op::Line))
-    if (ink(p) && test::same_line(p, {xw(m, 1.045f), p.b, xw(m, 1.105f), p.b})) arm = p.b;
-  ASSERT_GT(arm, 0) << "no corner symbol";
-  const double top = arm - 0.085 * 240;  // the vertical arm rises 0.085 of the cell
-  EXPECT_TRUE(has(xw(m, 1.045f), arm, xw(m, 1.065f), arm - 2.4)) << "arrow along the bottom arm";
-  EXPECT_TRUE(has(xw(m, 1.105f), top, xw(m, 1.095f), top + 4.8)) << "arrow up the side arm";
+  const std::vector<DrawnCorner> corners = corners_drawn(ab, m);
+  ASSERT_EQ(corners.size(), 1u);
+  EXPECT_EQ(corners[0].code, kCornerDouble);
   const auto texts = ab.texts();
   EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](auto& t) { return t.text == "1/4"; }), 1);
 }
@@ -180,26 +222,30 @@ TEST(CompleteDiagram, DoubleGlidePlaneSymbols) {
 // A 2 and a 2₁ on one line of the drawing stand side by side, each with its
 // own arrowheads; only the one above the drawing carries a height.
 TEST(CompleteDiagram, RotationAndScrewOnOneLineBothShow) {
-  const Module1 m = test::screen_record();  // stub unit g = 6
+  const Module1 m = test::screen_record();
+  const ViewGeometry g = screen_geometry(m);
+  const double unit = stub_unit(g), top = yh(g, 0);
   GroupElements e;
   e.axes = {axis(1, {0, 0, 0}, false, true), axis(1, {0, 0, 6}, true, true)};
   const RecordingSurface s = paint(m, 1, e);  // axes along a run down the ab view
 
   for (double u : {0.0, 0.5, 1.0}) {
     SCOPED_TRACE(u);
-    const double c = xw(m, static_cast<float>(u));
-    // Stubs above the cell, from 4g to g over its top edge (y = 30).
+    const double c = xw(g, static_cast<float>(u));
+    // Stubs above the cell, from 4 units to 1 over its top edge.
     std::vector<double> stubs;
     for (const Primitive& p : s.of(Op::Line))
-      if (ink(p) && p.a == p.c && std::abs(p.b - 6) < 1e-3 && std::abs(p.d - 24) < 1e-3)
-        if (std::abs(p.a - c) < 20) stubs.push_back(p.a);
+      if (ink(p) && p.a == p.c && std::abs(p.b - (top - 4 * unit)) < 1e-3 &&
+          std::abs(p.d - (top - unit)) < 1e-3 && std::abs(p.a - c) < axis_spacing(g))
+        stubs.push_back(p.a);
     ASSERT_EQ(stubs.size(), 2u);
     std::sort(stubs.begin(), stubs.end());
-    EXPECT_GT(stubs[1] - stubs[0], 2 * 6.0) << "barbs apart";
+    EXPECT_NEAR(stubs[1] - stubs[0], axis_spacing(g), 1e-3);
+    EXPECT_GT(stubs[1] - stubs[0], 2 * unit) << "barbs apart";
     const auto barbs = [&](double x) {
       return std::count_if(s.log.begin(), s.log.end(), [&](const Primitive& p) {
-        return p.op == Op::Line && ink(p) && std::abs(p.a - x) < 1e-3 && std::abs(p.b - 6) < 1e-3 &&
-               p.c != p.a;
+        return p.op == Op::Line && ink(p) && std::abs(p.a - x) < 1e-3 &&
+               std::abs(p.b - (top - 4 * unit)) < 1e-3 && p.c != p.a;
       });
     };
     EXPECT_EQ(barbs(stubs[0]), 2) << "the rotation, first";
@@ -250,43 +296,32 @@ TEST(CompleteDiagram, CornerSymbolsOnePerHeight) {
   // entries put the corner, and at the middle; the corners keep off them.
   e.axes = {axis(2, {0, 0, 0}, false)};
   const RecordingSurface s = paint(m, 1, e);
+  const ViewGeometry g = screen_geometry(m);
 
-  struct Arm {
-    double y;
-    std::string kind;  // "m", "a", "b"
-  };
-  std::vector<Arm> arms;
-  const auto lines = s.of(Op::Line);
-  const auto drawn = [&](double x1, double y1, double x2, double y2) {
-    return std::any_of(lines.begin(), lines.end(), [&](const Primitive& p) {
-      return test::same_line(p, {x1, y1, x2, y2});
-    });
-  };
-  for (const Primitive& p : lines) {
-    if (!ink(p) || p.b != p.d) continue;
-    if (test::same_line(p, {xw(m, 1.015f), p.b, xw(m, 1.075f), p.b})) arms.push_back({p.b, "m"});
-    if (test::same_line(p, {xw(m, 1.045f), p.b, xw(m, 1.105f), p.b})) {
-      const double top = p.b - 0.085 * 240;
-      const bool up = drawn(xw(m, 1.105f), top, xw(m, 1.095f), top + 4.8);
-      const bool left = drawn(xw(m, 1.045f), p.b, xw(m, 1.065f), p.b - 2.4);
-      arms.push_back({p.b, up && !left ? "a" : left && !up ? "b" : "?"});
+  const std::vector<DrawnCorner> corners = corners_drawn(s, m);
+  ASSERT_EQ(corners.size(), 3u);
+  const std::map<int, std::string> kinds = {
+      {kCornerMirror, "m"}, {kCornerVertical, "a"}, {kCornerHorizontal, "b"}};
+  EXPECT_EQ(kinds.at(corners[0].code), "m") << "the lowest height lowest";
+  std::set<int> codes;
+  for (const DrawnCorner& c : corners) codes.insert(c.code);
+  EXPECT_EQ(codes, (std::set<int>{kCornerMirror, kCornerVertical, kCornerHorizontal}));
+  for (std::size_t i = 1; i < corners.size(); ++i)
+    EXPECT_LT(corner_box_of(m, corners[i]).bottom, corner_box_of(m, corners[i - 1]).top)
+        << "stacked clear of the one below";
+  // Clear of the stubs in the right margin, whose barbs reach a stub unit
+  // either side of their line.
+  for (const DrawnCorner& c : corners) {
+    const PixelBox box = corner_box_of(m, c);
+    for (float v : {0.5f, 1.0f}) {
+      const double stub = yh(g, v);
+      EXPECT_TRUE(box.bottom < stub - stub_unit(g) || box.top > stub + stub_unit(g))
+          << kinds.at(c.code) << " at " << c.shift;
     }
-  }
-  ASSERT_EQ(arms.size(), 3u);
-  std::sort(arms.begin(), arms.end(), [](auto& a, auto& b) { return a.y > b.y; });
-  EXPECT_EQ(arms[0].kind, "m") << "the lowest height lowest";
-  for (std::size_t i = 1; i < arms.size(); ++i)
-    EXPECT_GT(arms[i - 1].y - arms[i].y, 0.085 * 240) << "stacked clear of the one below";
-  for (const Arm& a : arms) {
-    // The b-glide's arrowhead reaches a little below its arm; the stubs'
-    // barbs reach g = 6 either side of their line.
-    const double bottom = a.kind == "b" ? a.y + 2.4 : a.y, top = a.y - 0.085 * 240;
-    for (double stub : {150.0, 270.0})
-      EXPECT_TRUE(bottom < stub - 6 || top > stub + 6) << a.kind << " at " << a.y;
   }
 
   // "1/4" labels the a-glide, "1/8" the b-glide, nothing the mirror.
-  const std::map<std::string, std::string> owner = {{"1/4", "a"}, {"1/8", "b"}};
+  const std::map<std::string, int> owner = {{"1/4", kCornerVertical}, {"1/8", kCornerHorizontal}};
   int count = 0;
   for (const Primitive& t : s.texts()) {
     if (!owner.count(t.text)) {
@@ -296,14 +331,15 @@ TEST(CompleteDiagram, CornerSymbolsOnePerHeight) {
     ++count;
     const LabelBox b = box_of(t);
     const double middle = (b.top + b.bottom) / 2;
-    // The nearest symbol: its arm and side arm span y - 0.085 of the cell to y.
-    const auto distance = [&](const Arm& a) {
-      const double top = a.y - 0.085 * 240 - 0.02 * 240, bottom = a.y;
-      return middle < top ? top - middle : middle > bottom ? middle - bottom : 0.0;
+    // The nearest symbol: the stretch of height its lines take.
+    const auto distance = [&](const DrawnCorner& c) {
+      const PixelBox box = corner_box_of(m, c);
+      return middle < box.top ? box.top - middle : middle > box.bottom ? middle - box.bottom : 0.0;
     };
-    const Arm& nearest = *std::min_element(
-        arms.begin(), arms.end(), [&](auto& p, auto& q) { return distance(p) < distance(q); });
-    EXPECT_EQ(nearest.kind, owner.at(t.text)) << t;
+    const DrawnCorner& nearest =
+        *std::min_element(corners.begin(), corners.end(),
+                          [&](auto& p, auto& q) { return distance(p) < distance(q); });
+    EXPECT_EQ(nearest.code, owner.at(t.text)) << t;
   }
   EXPECT_EQ(count, 2);
 }
@@ -312,6 +348,7 @@ TEST(CompleteDiagram, CornerSymbolsOnePerHeight) {
 // labels with them; without the second ink all is near-black.
 TEST(CompleteDiagram, DerivedElementsInTheSecondInk) {
   const Module1 m = test::screen_record();
+  const ViewGeometry g = screen_geometry(m);
   GroupElements e;
   e.planes = {plane(1, 0, {glide('m', {}, true)}), plane(2, 0, {glide('m', {}, false)})};
   e.centres = {{{18, 18, 18}, false}};  // at 3/4, so also at 1/4; height 3/4, labelled 1/4
@@ -320,8 +357,8 @@ TEST(CompleteDiagram, DerivedElementsInTheSecondInk) {
     const RecordingSurface s = paint(m, 1, e, {}, colourDerived);
     const std::uint32_t derived = colourDerived ? kDerivedColour : kNearBlack;
     // Normal to a: the typed horizontal traces; normal to b: derived vertical ones.
-    for (const auto& p : along(s, true, yh(m, 0.5f))) EXPECT_EQ(p.colour, kNearBlack);
-    for (const auto& p : along(s, false, xw(m, 0.5f))) EXPECT_EQ(p.colour, derived);
+    for (const auto& p : along(s, true, yh(g, 0.5f))) EXPECT_EQ(p.colour, kNearBlack);
+    for (const auto& p : along(s, false, xw(g, 0.5f))) EXPECT_EQ(p.colour, derived);
     const auto circles = s.of(Op::Oval);
     ASSERT_EQ(circles.size(), 4u);
     std::set<std::pair<double, double>> at;
@@ -329,8 +366,9 @@ TEST(CompleteDiagram, DerivedElementsInTheSecondInk) {
       EXPECT_EQ(c.colour, derived);
       at.insert({c.a + c.c / 2, c.b + c.d / 2});
     }
-    EXPECT_EQ(at,
-              (std::set<std::pair<double, double>>{{120, 90}, {120, 210}, {280, 90}, {280, 210}}));
+    const double near = xw(g, 0.25f), far = xw(g, 0.75f), high = yh(g, 0.25f), low = yh(g, 0.75f);
+    EXPECT_EQ(at, (std::set<std::pair<double, double>>{
+                      {near, high}, {near, low}, {far, high}, {far, low}}));
     for (const auto& t : s.texts())
       EXPECT_EQ(t.colour, t.text == "1/4" ? derived : kNearBlack) << t;
     if (!colourDerived) {
@@ -346,9 +384,9 @@ TEST(CompleteDiagram, FrameAsTheEntriesDrawIt) {
     Module1 m = test::screen_record();
     m.aa = kMonoclinicOffset;
     RecordingSurface entries;
-    clearwin(entries, m);
+    clearwin(entries, m, screen_geometry(m));
     entries.log.clear();
-    display(entries, m, view);
+    display(entries, m, screen_geometry(m), view);
     const RecordingSurface complete = paint(m, view, {});
     const auto expected = entries.lines(kBlue), got = complete.lines(kBlue);
     ASSERT_EQ(got.size(), expected.size());
@@ -426,6 +464,7 @@ TEST(CompleteDiagram, LabelsNeverCollideNorLeaveTheCanvas) {
 // the heights compared with the general position's modulo whole cells.
 TEST(CompleteDiagram, PositionsFromTheOrbitWithEdgeCopies) {
   Module1 m = test::screen_record();
+  const ViewGeometry g = screen_geometry(m);
   m.eqpos = 1;
   m.pos[1][1] = m.pos[2][1] = m.pos[3][1] = 0.1f;
   const std::vector<OrbitPoint> orbit = {
@@ -437,18 +476,21 @@ TEST(CompleteDiagram, PositionsFromTheOrbitWithEdgeCopies) {
   };
   const auto circles = [&](const std::vector<OrbitPoint>& o) {
     std::multiset<std::pair<double, double>> out;
-    for (const auto& p : paint(m, 1, {}, o).of(Op::Oval)) out.insert({p.a + 12, p.b + 12});
+    const double r = position_radius(g);
+    for (const auto& p : paint(m, 1, {}, o).of(Op::Oval)) out.insert({p.a + r, p.b + r});
     return out;
   };
-  // (u, v) = (y, x) in the ab view: 320 x 240 pixels from (40, 30).
+  // (u, v) = (y, x) in the ab view.
+  const auto at = [&](float u, float v) { return std::pair<double, double>{xw(g, u), yh(g, v)}; };
   const std::multiset<std::pair<double, double>> expected = {
-      {200, 42}, {200, 282}, {200, 258}, {200, 18}, {46.4, 150}, {366.4, 150}, {200, 150}};
+      at(0.5f, 0.05f), at(0.5f, 1.05f), at(0.5f, 0.95f), at(0.5f, -0.05f),
+      at(0.02f, 0.5f), at(1.02f, 0.5f), at(0.5f, 0.5f)};
   const auto got = circles(orbit);
   ASSERT_EQ(got.size(), expected.size());
   auto e = expected.begin();
-  for (const auto& g : got) {
-    EXPECT_NEAR(g.first, e->first, 1e-3);
-    EXPECT_NEAR(g.second, e->second, 1e-3);
+  for (const auto& [x, y] : got) {
+    EXPECT_NEAR(x, e->first, 1e-3);
+    EXPECT_NEAR(y, e->second, 1e-3);
     ++e;
   }
   EXPECT_EQ(circles({orbit.rbegin(), orbit.rend()}), got) << "order of the orbit";

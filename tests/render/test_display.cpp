@@ -31,8 +31,8 @@ Module1 with_entries(const std::vector<std::string>& entries) {
 
 std::vector<Primitive> paint(const Module1& m, int view) {
   RecordingSurface s;
-  clearwin(s, m);
-  display(s, m, view);
+  clearwin(s, m, screen_geometry(m));
+  display(s, m, screen_geometry(m), view);
   return s.log;
 }
 
@@ -55,8 +55,8 @@ TEST(Display, DrawingOrder) {
   ASSERT_TRUE(apply_entry(m, "r3110"));
   m.eqpos = 1;
   RecordingSurface s;
-  clearwin(s, m);
-  display(s, m, 1);
+  clearwin(s, m, screen_geometry(m));
+  display(s, m, screen_geometry(m), 1);
   const auto& log = s.log;
   const auto index = [&](auto pred) {
     return std::find_if(log.begin(), log.end(), pred) - log.begin();
@@ -89,10 +89,11 @@ TEST(Display, PensFollowTheScaleAndLineThickness) {
   const Case cases[] = {{1, 1, 1, 1}, {1, 2, 1, 2}, {1, 5, 2.5, 5}, {4, 2, 4, 8}, {0.5, 1, 1, 0.5}};
   for (const Case& c : cases) {
     Module1 m = with_entries({"m10"});
-    m.pf = c.pf;
     m.linethickness = c.linethickness;
+    ViewGeometry g = screen_geometry(m);
+    g.pf = c.pf;
     RecordingSurface s;
-    display(s, m, 1);
+    display(s, m, g, 1);
     SCOPED_TRACE(testing::Message() << c.pf << " x " << c.linethickness);
     for (const auto& p : s.lines(kBlue)) EXPECT_DOUBLE_EQ(p.pen, c.frame);
     const auto black = s.lines(kNearBlack);
@@ -106,7 +107,7 @@ TEST(Display, PensFollowTheScaleAndLineThickness) {
 TEST(Display, LaterPlaneErasesTheEarlierOnTheSameLine) {
   const Module1 m = with_entries({"m30", "g301"});
   RecordingSurface s;
-  display(s, m, 3);
+  display(s, m, screen_geometry(m), 3);
   std::vector<std::pair<std::uint32_t, double>> onTop;  // colour and length along y = 30
   for (const auto& p : s.of(Op::Line))
     if (p.b == 30 && p.d == 30 && p.colour != kBlue) onTop.push_back({p.colour, p.c - p.a});
@@ -134,7 +135,7 @@ TEST(Display, EntriesThatDrawLikeOthers) {
       {{"m30", "i0"}, {"m30"}, 1},
       {{"L4"}, {}, 1},
       {{"m40", "g215", "r4000", "i5"}, {}, 1},  // g214 is the d-glide now
-      {{"i0222"}, {"i0000"}, 1},  // a centre at 1/2 repeats like one at 0
+      {{"i0222"}, {"i0000"}, 1},                // a centre at 1/2 repeats like one at 0
       {{"m10", "g213", "r3110", "s2102", "i0111", "L5"}, {}, 0},
   };
   for (const Case& c : cases) {
@@ -150,7 +151,7 @@ TEST(Display, PositionsOnlyWhenSwitchedOn) {
   Module1 m = with_entries({"m10"});
   m.eqpos = 0;
   RecordingSurface s;
-  display(s, m, 1);
+  display(s, m, screen_geometry(m), 1);
   EXPECT_TRUE(s.of(Op::Oval).empty());
   EXPECT_EQ(s.font, "default");
 }
@@ -160,9 +161,9 @@ TEST(Display, PositionsOnlyWhenSwitchedOn) {
 TEST(Display, DiagonalGlideAtAQuarter) {
   const Module1 m = with_entries({"g113"});
   RecordingSurface ab, bc, ca;
-  display(ab, m, 1);
-  display(bc, m, 2);
-  display(ca, m, 3);
+  display(ab, m, screen_geometry(m), 1);
+  display(bc, m, screen_geometry(m), 2);
+  display(ca, m, screen_geometry(m), 3);
   const auto firstBlackAt = [](const RecordingSurface& s, bool horizontal, double at) {
     for (const auto& p : s.lines(kNearBlack))
       if ((horizontal ? p.b == at && p.d == at : p.a == at && p.c == at)) return p;
@@ -209,7 +210,7 @@ TEST(Display, OpenChainDrawsNothingUntilConfirmed) {
     open.showcommands = 1;
     Rows rows;
     RecordingSurface s;
-    display(s, open, 1, &rows);
+    display(s, open, screen_geometry(open), 1, &rows);
     EXPECT_EQ(rows.calls, (std::vector<std::string>{"show", "m20", open.comm[open.nc]}));
   }
 }
@@ -218,10 +219,10 @@ TEST(Display, CommandListWindowOnlyForTheDeveloperSwitch) {
   Module1 m = with_entries({"m10", "L3"});
   Rows rows;
   RecordingSurface s;
-  display(s, m, 1, &rows);
+  display(s, m, screen_geometry(m), 1, &rows);
   EXPECT_TRUE(rows.calls.empty());
   m.showcommands = 1;
-  display(s, m, 2, &rows);
+  display(s, m, screen_geometry(m), 2, &rows);
   EXPECT_EQ(rows.calls, (std::vector<std::string>{"show", "m10", "L3"}));
 }
 

@@ -14,13 +14,13 @@ using test::RecordingSurface;
 using test::Seg;
 
 TEST(Frame, MappingOfCellFractions) {
-  const Module1 m = test::screen_record();
-  EXPECT_FLOAT_EQ(xw(m, 0), 40);
-  EXPECT_FLOAT_EQ(xw(m, 1), 360);
-  EXPECT_FLOAT_EQ(xw(m, -0.5f), -120);  // off the canvas, not clamped
-  EXPECT_FLOAT_EQ(yh(m, 0), 30);
-  EXPECT_FLOAT_EQ(yh(m, 1), 270);
-  EXPECT_FLOAT_EQ(yh(m, 1.04f), 279.6f);
+  const ViewGeometry g = screen_geometry(test::screen_record());
+  EXPECT_FLOAT_EQ(xw(g, 0), 40);
+  EXPECT_FLOAT_EQ(xw(g, 1), 360);
+  EXPECT_FLOAT_EQ(xw(g, -0.5f), -120);  // off the canvas, not clamped
+  EXPECT_FLOAT_EQ(yh(g, 0), 30);
+  EXPECT_FLOAT_EQ(yh(g, 1), 270);
+  EXPECT_FLOAT_EQ(yh(g, 1.04f), 279.6f);
 }
 
 // clearwin on the screen canvas: white canvas, label size 14, corner box
@@ -28,7 +28,7 @@ TEST(Frame, MappingOfCellFractions) {
 TEST(Frame, ClearwinPreparesTheScreenCanvas) {
   const Module1 m = test::screen_record();
   RecordingSurface s;
-  clearwin(s, m);
+  clearwin(s, m, screen_geometry(m));
   ASSERT_EQ(s.log.size(), 3u);
   EXPECT_TRUE(test::same_shape(s.log[0], Op::FillRect, 0, 0, 400, 300));
   EXPECT_EQ(s.log[0].colour, kWhite);
@@ -59,7 +59,7 @@ TEST(Frame, StepIndex) {
     m.istep = c.istep;
     RecordingSurface s;
     s.size = 14;
-    page(s, m);
+    page(s, m, screen_geometry(m));
     SCOPED_TRACE(c.nsym);
     ASSERT_FALSE(s.log.empty());
     EXPECT_TRUE(test::same_shape(s.log[0], Op::FillRect, 0, 0, 20, 15));
@@ -72,6 +72,8 @@ TEST(Frame, StepIndex) {
   }
 }
 
+// The screen's geometry as the record keeps it, with the label size its
+// margins and the font offset give.
 TEST(Frame, LabelSizeFollowsTheMarginsAndTheScaledOffset) {
   struct Case {
     Integer width, height;
@@ -91,7 +93,9 @@ TEST(Frame, LabelSizeFollowsTheMarginsAndTheScaledOffset) {
     set_canvas_geometry(m, c.width, c.height);
     m.pf = c.pf;
     m.ifont = c.ifont;
-    EXPECT_FLOAT_EQ(label_font_size(m), c.size) << c.width << "x" << c.height;
+    const ViewGeometry g = screen_geometry(m);
+    EXPECT_EQ(g, (ViewGeometry{c.width, c.height, m.xbord, m.ybord, c.pf, c.size}))
+        << c.width << "x" << c.height;
   }
 }
 
@@ -119,7 +123,7 @@ TEST(Frame, AxesOfEachView) {
     RecordingSurface s;
     s.size = 14;
     s.pen = 1;
-    axes(s, m, c.view, c.h, c.v);
+    axes(s, m, screen_geometry(m), kViews[static_cast<std::size_t>(c.view - 1)]);
     SCOPED_TRACE(testing::Message() << "view " << c.view << " aa " << c.aa);
     const auto blue = s.lines(kBlue);
     ASSERT_EQ(blue.size(), 4u);

@@ -110,24 +110,25 @@ std::string lines_for(const Construction& c) {
   std::string out;
   const std::string label = c.name + (c.monoclinic ? " (monoclinic)" : "");
   for (Geometry g : {Geometry::Screen, Geometry::Saved, Geometry::Half}) {
-    Module1 drawn = m;
-    if (g != Geometry::Screen)
-      use_saved_picture_geometry(drawn, saved_picture_geometry(800, 600, g == Geometry::Half ? 0 : 4));
+    const ViewGeometry geometry =
+        g == Geometry::Screen
+            ? screen_geometry(m)
+            : saved_picture_geometry(800, 600, g == Geometry::Half ? 0 : 4, m.ifont);
     struct Mode {
       const char* name;
       const CompleteDiagram* complete;
     };
-    for (const Mode mode : {Mode{"entries", nullptr}, Mode{"complete", &coloured},
-                            Mode{"plain", &plain}}) {
+    for (const Mode mode :
+         {Mode{"entries", nullptr}, Mode{"complete", &coloured}, Mode{"plain", &plain}}) {
       if (g != Geometry::Screen && mode.complete == &plain) continue;
       out += label + " | " + mode.name + " | " + geometry_name(g) + " :";
       for (int view = 1; view <= 3; ++view) {
         RecordingSurface s;
         if (g == Geometry::Screen) {
-          clearwin(s, drawn);
-          draw_view(s, drawn, view, mode.complete);
+          clearwin(s, m, geometry);
+          draw_view(s, m, geometry, view, mode.complete);
         } else {
-          draw_saved_view(s, drawn, view, ":13.12.2026 ", mode.complete);
+          draw_saved_view(s, m, geometry, view, ":13.12.2026 ", mode.complete);
         }
         out += " " + hash_of(s);
       }

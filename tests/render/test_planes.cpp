@@ -48,7 +48,7 @@ TEST(GraphLine, PatternPeriods) {
     const Module1 m = record_with_pen(1, c.linethickness);
     RecordingSurface s;
     s.pen = static_cast<double>(c.linethickness);
-    graphLine(s, m, 15, 100, 380, 100, c.code);
+    graphLine(s, m, screen_geometry(m), 15, 100, 380, 100, c.code);
     ASSERT_EQ(s.log.size(), c.pieces);
     for (std::size_t i = 0; i < c.starts.size(); ++i)
       EXPECT_TRUE(
@@ -63,11 +63,11 @@ TEST(GraphLine, PatternPeriods) {
 TEST(GraphLine, LastDashRunsPastTheStopAndVerticalLinesStopAtTheBottom) {
   const Module1 m = test::screen_record();  // p = 2
   RecordingSurface s;
-  graphLine(s, m, 15, 100, 380, 100, kDashed);
+  graphLine(s, m, screen_geometry(m), 15, 100, 380, 100, kDashed);
   EXPECT_TRUE(test::same_line(s.log.back(), Seg{375, 100, 387, 100}));
 
   RecordingSurface v;
-  graphLine(v, m, 100, 15, 100, 285, kDashed);  // stops at 285 = 300 - 300/20
+  graphLine(v, m, screen_geometry(m), 100, 15, 100, 285, kDashed);  // stops at 285 = 300 - 300/20
   ASSERT_EQ(v.log.size(), 14u);
   EXPECT_TRUE(test::same_line(v.log[1], Seg{100, 35, 100, 47}));
   EXPECT_TRUE(test::same_line(v.log.back(), Seg{100, 275, 100, 287}));
@@ -92,7 +92,7 @@ TEST(GraphLine, UnknownCodesAndBackwardLinesDrawThePlainLine) {
     const Module1 m = test::screen_record();
     RecordingSurface s;
     s.pen = 9;
-    graphLine(s, m, c.x1, c.y1, c.x2, c.y2, c.code);
+    graphLine(s, m, screen_geometry(m), c.x1, c.y1, c.x2, c.y2, c.code);
     ASSERT_EQ(s.log.size(), 1u);
     EXPECT_TRUE(test::same_line(s.log[0], Seg{c.x1, c.y1, c.x2, c.y2}));
     EXPECT_DOUBLE_EQ(s.pen, 2);
@@ -102,7 +102,7 @@ TEST(GraphLine, UnknownCodesAndBackwardLinesDrawThePlainLine) {
 TEST(GraphLine, PatternStartingPastTheStopDrawsNothing) {
   const Module1 m = test::screen_record();
   RecordingSurface s;
-  graphLine(s, m, 380, 100, 395, 100, kDotted);
+  graphLine(s, m, screen_geometry(m), 380, 100, 395, 100, kDotted);
   EXPECT_TRUE(s.log.empty());
   EXPECT_DOUBLE_EQ(s.pen, 2);
 }
@@ -124,9 +124,9 @@ TEST(Traces, EraseThenDrawAtTheRepeatsOfThePlane) {
     const Module1 m = test::screen_record();
     RecordingSurface s;
     if (c.horizontal)
-      horiz(s, m, c.intersect, kSolid);
+      horiz(s, m, screen_geometry(m), c.intersect, kSolid);
     else
-      vert(s, m, c.intersect, kSolid);
+      vert(s, m, screen_geometry(m), c.intersect, kSolid);
     const std::size_t n = c.at.size();
     ASSERT_EQ(s.log.size(), 2 * n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -206,7 +206,7 @@ TEST(CornerSymbol, ArmsArrowsAndLabels) {
     RecordingSurface s;
     s.size = 14;
     s.pen = 2;
-    par(s, m, c.intersect, c.code);
+    par(s, m, screen_geometry(m), c.intersect, c.code);
     const auto lines = s.of(Op::Line);
     ASSERT_EQ(lines.size(), c.lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -228,9 +228,9 @@ TEST(PlaneSymbols, HiddenSymbolsDrawNothingAndKeepTheFont) {
   m.sym = 0;
   RecordingSurface s;
   s.size = 14;
-  horiz(s, m, 0, kDashed);
-  vert(s, m, 1, kDotted);
-  par(s, m, 1, 3);
+  horiz(s, m, screen_geometry(m), 0, kDashed);
+  vert(s, m, screen_geometry(m), 1, kDotted);
+  par(s, m, screen_geometry(m), 1, 3);
   EXPECT_TRUE(s.log.empty());
   EXPECT_FLOAT_EQ(s.size, 14);
 }
@@ -264,7 +264,7 @@ TEST(DiamondGlideEntry, EachView) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.entry << " view " << c.view);
     RecordingSurface s;
-    draw_entry(s, m, c.view, parse_entry(c.entry));
+    draw_entry(s, m, screen_geometry(m), c.view, parse_entry(c.entry));
     ASSERT_FALSE(s.log.empty());
     if (c.corner) {
       const auto texts = s.texts();

@@ -71,9 +71,9 @@ TEST(AxisStubs, RepeatsBarbsAndLabels) {
     RecordingSurface s;
     s.size = 14;
     if (c.vertical)
-      vertaxis(s, m, c.screw, c.q, c.h);
+      vertaxis(s, m, screen_geometry(m), c.screw, c.q, c.h);
     else
-      horizaxis(s, m, c.screw, c.q, c.h);
+      horizaxis(s, m, screen_geometry(m), c.screw, c.q, c.h);
     const bool rotation = c.screw == 0;
     const auto lines = s.of(Op::Line);
     const std::size_t perRepeat = rotation ? 8 : 6;
@@ -124,7 +124,7 @@ TEST(AxisLens, SizeFollowsMarginsAndLineThicknessOnly) {
     m.pf = c.pf;
     m.linethickness = c.linethickness;
     RecordingSurface s;
-    paraxis(s, m, 1, 2, 2);  // through the cell centre (200, 150)
+    paraxis(s, m, screen_geometry(m), 1, 2, 2);  // through the cell centre (200, 150)
     const auto lenses = s.of(Op::FillOval);
     ASSERT_EQ(lenses.size(), 12u);  // the row at v = 3/2 is skipped
     const double g = static_cast<float>(c.g);
@@ -147,7 +147,7 @@ TEST(AxisLens, RepeatsAndMonoclinicSlant) {
     Module1 m = test::screen_record();
     m.aa = aa;
     RecordingSurface s;
-    paraxis(s, m, 0, 1, 1);
+    paraxis(s, m, screen_geometry(m), 0, 1, 1);
     EXPECT_TRUE(s.of(Op::Line).empty()) << "a rotation axis has no tails";
     std::vector<std::pair<double, double>> inside;
     for (const auto& lens : s.of(Op::FillOval)) {
@@ -227,7 +227,7 @@ TEST(InversionCentre, RepeatsLabelsAndSlant) {
     const Module1 m = test::screen_record();
     RecordingSurface s;
     s.pen = 2;
-    inversion(s, m, c.skew, c.qu, c.qv, c.h);
+    inversion(s, m, screen_geometry(m), c.skew, c.qu, c.qv, c.h);
     const std::size_t per = c.labelled ? 3 : 2;
     ASSERT_EQ(s.log.size(), per * c.centres.size());
     for (std::size_t i = 0; i < c.centres.size(); ++i) {
@@ -251,10 +251,10 @@ TEST(PointSymbols, HiddenSymbolsDrawNothing) {
   Module1 m = test::screen_record();
   m.sym = 0;
   RecordingSurface s;
-  vertaxis(s, m, 0, 0, 1);
-  horizaxis(s, m, 1, 1, 2);
-  paraxis(s, m, 1, 1, 1);
-  inversion(s, m, 0, 1, 1, 1);
+  vertaxis(s, m, screen_geometry(m), 0, 0, 1);
+  horizaxis(s, m, screen_geometry(m), 1, 1, 2);
+  paraxis(s, m, screen_geometry(m), 1, 1, 1);
+  inversion(s, m, screen_geometry(m), 0, 1, 1, 1);
   EXPECT_TRUE(s.log.empty());
 }
 

@@ -54,7 +54,7 @@ TEST(Positions, HeightLabelsAndCommas) {
   RecordingSurface s;
   s.size = 14;
   s.pen = 2;
-  plot_equiv(s, m, 1);
+  plot_equiv(s, m, screen_geometry(m), 1);
 
   const std::vector<Label> expected = {
       {"+", 72 - 21, 54 - 6, 14},
@@ -103,7 +103,7 @@ TEST(Positions, ProjectionOfEachView) {
     SCOPED_TRACE(c.view);
     RecordingSurface s;
     s.size = 14;
-    plot_equiv(s, m, c.view);
+    plot_equiv(s, m, screen_geometry(m), c.view);
     const auto circles = s.of(Op::Oval);
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_TRUE(test::same_shape(circles[0], Op::Oval, c.x1 - 12, c.y1 - 12, 24, 24));
@@ -121,7 +121,7 @@ TEST(Positions, ProjectionOfEachView) {
 TEST(Positions, EarlierHeightTestWins) {
   const Module1 m = with_positions({{0.1f, 0.1f, 0.25f, 1}, {0.5f, 0.1f, 0.75f, 1}});
   RecordingSurface s;
-  plot_equiv(s, m, 1);
+  plot_equiv(s, m, screen_geometry(m), 1);
   const auto texts = s.texts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, "+");
@@ -132,8 +132,8 @@ TEST(Positions, MonoclinicSlantOnlyInTheCaView) {
   Module1 m = with_positions({{0.3f, 0.1f, 0.5f, 1}});
   m.aa = kMonoclinicOffset;
   RecordingSurface ca, ab;
-  plot_equiv(ca, m, 3);
-  plot_equiv(ab, m, 1);
+  plot_equiv(ca, m, screen_geometry(m), 3);
+  plot_equiv(ab, m, screen_geometry(m), 1);
   // v = 0.5 moves the circle 0.025 of the cell width (8 pixels) left.
   EXPECT_TRUE(test::same_shape(ca.of(Op::Oval)[0], Op::Oval, 136 - 8 - 12, 150 - 12, 24, 24));
   EXPECT_TRUE(test::same_shape(ab.of(Op::Oval)[0], Op::Oval, 72 - 12, 102 - 12, 24, 24));

@@ -13,10 +13,12 @@ namespace {
 using test::Op;
 using test::RecordingSurface;
 
+// The pictures' size, margins and factor; the text size follows them (and
+// is checked on its own below).
 TEST(SavedPicture, Geometry) {
   struct Case {
     Integer w, h, ipf;
-    SavedPictureGeometry g;
+    ViewGeometry g;
   };
   const Case cases[] = {
       {800, 600, 4, {3200, 2400, 320, 240, 4}},
@@ -29,8 +31,12 @@ TEST(SavedPicture, Geometry) {
       {700, 700, 3, {2100, 2100, 210, 210, 3}},  // equal sides are not halved
       {800, 600, 9, {4000, 3000, 400, 300, 5}},  // out-of-range choices are clamped
   };
+  const auto shape = [](ViewGeometry g) {
+    g.fontSize = 0;
+    return g;
+  };
   for (const Case& c : cases)
-    EXPECT_EQ(saved_picture_geometry(c.w, c.h, c.ipf), c.g)
+    EXPECT_EQ(shape(saved_picture_geometry(c.w, c.h, c.ipf, 2)), shape(c.g))
         << c.w << "x" << c.h << " choice " << c.ipf;
 }
 
@@ -46,12 +52,9 @@ TEST(SavedPicture, StartingTextSize) {
       {640, 480, 1, 6, 30},   // 24 + 6
       {650, 490, 1, 2, 27},   // round(24.5) rounds up, + 2
   };
-  for (const Case& c : cases) {
-    Module1 m = test::screen_record();
-    m.ifont = c.ifont;
-    use_saved_picture_geometry(m, saved_picture_geometry(c.w, c.h, c.ipf));
-    EXPECT_FLOAT_EQ(saved_picture_font_size(m), c.size) << c.w << "x" << c.h;
-  }
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(saved_picture_geometry(c.w, c.h, c.ipf, c.ifont).fontSize, c.size)
+        << c.w << "x" << c.h;
 }
 
 // The view is drawn on the fresh picture without clearing it first; the
@@ -61,11 +64,11 @@ TEST(SavedPicture, ViewAndStamp) {
   Module1 m = test::screen_record();
   ASSERT_TRUE(apply_entry(m, "m10"));
   m.eqpos = 1;
-  use_saved_picture_geometry(m, saved_picture_geometry(800, 600, 4));
+  const ViewGeometry g = saved_picture_geometry(800, 600, 4, m.ifont);
   for (bool stamp : {true, false}) {
     m.istamp = stamp;
     RecordingSurface s;
-    draw_saved_view(s, m, 2, "12/05/2024 14:30");
+    draw_saved_view(s, m, g, 2, "12/05/2024 14:30");
     ASSERT_FALSE(s.log.empty());
     EXPECT_NE(s.log.front().op, Op::FillRect) << "no clearing: the picture starts white";
     EXPECT_FLOAT_EQ(s.size, 128);
