@@ -258,61 +258,68 @@ class Diagram {
   }
 
   void stubs(const Scene& scene) {
-    const double g = stub_unit(geometry_);
-    // Axes sharing a line stand side by side, rotation axes first.
-    const double spacing = axis_spacing(geometry_);
-    const double yh0 = yh(geometry_, 0), yh1 = yh(geometry_, 1), xw0 = xw(geometry_, 0),
-                 xw1 = xw(geometry_, 1);
     for (const auto& [line, onLine] : scene.stubs) {
       const auto [vertical, at] = line;
       const double n = static_cast<double>(onLine.size());
       double k = 0;
       for (const auto& [kind, stub] : onLine) {
         const auto [screw, height] = kind;
-        const double offset = (k - (n - 1) / 2) * spacing;
+        // Axes sharing a line stand side by side, rotation axes first.
+        const double offset = (k - (n - 1) / 2) * axis_spacing(geometry_);
         const bool first = n > 1 && k < (n - 1) / 2;
         const bool last = n > 1 && k > (n - 1) / 2;
         ++k;
-        const std::uint32_t colour = ink(stub.typed);
-        if (vertical) {
-          const double c = xw(geometry_, fraction(at)) + offset;
-          vertical_stubs(s_, geometry_, screw, c, colour);
-          // A screw's half arrowheads are on the right only.
-          const double west = screw ? c - pen() / 2 : c - g;
-          const int below = placer_.avoid({west, yh1 + g, c + g, yh1 + 4 * g});
-          const int above = placer_.avoid({west, yh0 - 4 * g, c + g, yh0 - g});
-          if (height == 0) continue;
-          const std::string text = height_text(height);
-          const double w = s_.textWidth(text), h = s_.textHeight(text);
-          // Beside each stub, on the right as the entries draw them; the first
-          // of several on the left, away from its neighbour.
-          for (const auto& [base, own] : {std::pair{yh1 + g + h / 3, below}, {yh0 - g, above}}) {
-            const LabelSpot right{c + g, base}, left{c - g - w, base};
-            add({text, colour, size_, first ? std::vector{left, right} : std::vector{right, left},
-                 own});
-          }
-        } else {
-          const double d = y(fraction(at)) + offset;
-          horizontal_stubs(s_, geometry_, screw, d, colour);
-          // A screw's half arrowheads point up on the right, down on the left.
-          const double half = screw ? pen() / 2 : g;
-          const int right = placer_.avoid({xw1 + g, d - g, xw1 + 4 * g, d + half});
-          const int left = placer_.avoid({xw0 - 4 * g, d - half, xw0 - g, d + g});
-          if (height == 0) {
-            rightBands_.push_back({d - g, d + g});
-            continue;
-          }
-          const std::string text = height_text(height);
-          const double w = s_.textWidth(text), h = s_.textHeight(text);
-          rightBands_.push_back(last ? Band{d - g, d + 1.3 * h} : Band{d - 1.1 * h, d + g});
-          // Over each arrow tip; the last of several under it.
-          for (const auto& [tip, own] : {std::pair{xw1 + 4 * g, right}, {xw0 - 4 * g, left}}) {
-            const LabelSpot over{tip - w / 2, d - h / 4}, under{tip - w / 2, d + 1.05 * h};
-            add({text, colour, size_, last ? std::vector{under, over} : std::vector{over, under},
-                 own});
-          }
-        }
+        if (vertical)
+          verticalStub(xw(geometry_, fraction(at)) + offset, screw, height, ink(stub.typed), first);
+        else
+          horizontalStub(y(fraction(at)) + offset, screw, height, ink(stub.typed), last);
       }
+    }
+  }
+
+  // An axis along the screen's vertical at pixel x `c`: its stubs above and
+  // below the cell, each labelled with the height unless it is 0.
+  void verticalStub(double c, bool screw, int height, std::uint32_t colour, bool first) {
+    const double g = stub_unit(geometry_);
+    const double yh0 = yh(geometry_, 0), yh1 = yh(geometry_, 1);
+    vertical_stubs(s_, geometry_, screw, c, colour);
+    // A screw's half arrowheads are on the right only.
+    const double west = screw ? c - pen() / 2 : c - g;
+    const int below = placer_.avoid({west, yh1 + g, c + g, yh1 + 4 * g});
+    const int above = placer_.avoid({west, yh0 - 4 * g, c + g, yh0 - g});
+    if (height == 0) return;
+    const std::string text = height_text(height);
+    const double w = s_.textWidth(text), h = s_.textHeight(text);
+    // Beside each stub, on the right as the entries draw them; the first of
+    // several on the left, away from its neighbour.
+    for (const auto& [base, own] : {std::pair{yh1 + g + h / 3, below}, {yh0 - g, above}}) {
+      const LabelSpot right{c + g, base}, left{c - g - w, base};
+      add({text, colour, size_, first ? std::vector{left, right} : std::vector{right, left}, own});
+    }
+  }
+
+  // An axis along the screen's horizontal at pixel y `d`: its stubs left and
+  // right of the cell, which also keep the corner symbols off that stretch
+  // of the right margin.
+  void horizontalStub(double d, bool screw, int height, std::uint32_t colour, bool last) {
+    const double g = stub_unit(geometry_);
+    const double xw0 = xw(geometry_, 0), xw1 = xw(geometry_, 1);
+    horizontal_stubs(s_, geometry_, screw, d, colour);
+    // A screw's half arrowheads point up on the right, down on the left.
+    const double half = screw ? pen() / 2 : g;
+    const int right = placer_.avoid({xw1 + g, d - g, xw1 + 4 * g, d + half});
+    const int left = placer_.avoid({xw0 - 4 * g, d - half, xw0 - g, d + g});
+    if (height == 0) {
+      rightBands_.push_back({d - g, d + g});
+      return;
+    }
+    const std::string text = height_text(height);
+    const double w = s_.textWidth(text), h = s_.textHeight(text);
+    rightBands_.push_back(last ? Band{d - g, d + 1.3 * h} : Band{d - 1.1 * h, d + g});
+    // Over each arrow tip; the last of several under it.
+    for (const auto& [tip, own] : {std::pair{xw1 + 4 * g, right}, {xw0 - 4 * g, left}}) {
+      const LabelSpot over{tip - w / 2, d - h / 4}, under{tip - w / 2, d + 1.05 * h};
+      add({text, colour, size_, last ? std::vector{under, over} : std::vector{over, under}, own});
     }
   }
 
