@@ -175,8 +175,14 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
       (name == "--out" ? o.out : name == "--open" ? o.open : o.save) = value;
     }
   }
+  // Options that change only the pictures are refused without them, rather
+  // than left to do nothing.
   if (o.open && o.monoclinic)
     result.error = "--monoclinic cannot go with --open: the construction file names the system";
+  else if (o.complete && !o.out)
+    result.error = "--complete draws the pictures: give --out DIR as well (see --help)";
+  else if (!o.colourDerived && !o.complete)
+    result.error = "--no-colour goes with --complete: it draws the complete diagram in one ink";
   else if (!o.help && !o.list && !o.out && !o.group && !o.elements && !o.save)
     result.error =
         "nothing to do: give --list, --group, --elements, --out DIR or --save FILE (see --help)";

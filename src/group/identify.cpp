@@ -579,7 +579,7 @@ std::string GroupReport::description() const {
     notes +=
         ", " + (tabulated_symbol != symbol ? tabulated_symbol + " " : "") + "in the cell " + cell;
   if (origin_choice != 0) notes += ", origin choice " + std::to_string(origin_choice);
-  std::string s = (e_symbol.empty() ? symbol : e_symbol) + " (" + notes + ")";
+  std::string s = today_symbol() + " (" + notes + ")";
   if (origin != GroupVector{}) s += ", origin at " + unicode_vector(origin, ", ");
   return s;
 }
@@ -611,7 +611,7 @@ std::string translation_warning(const UndeclaredTranslation& t) {
 std::string group_text(const GroupReport& r) {
   using group::plain_vector;
   if (!r.identified()) return "group: not identified (" + r.problem + ")\n";
-  std::string s = "group: " + std::to_string(r.number) + " " + r.symbol;
+  std::string s = "group: " + std::to_string(r.number) + " " + r.today_symbol();
   if (r.origin_choice != 0) s += ":" + std::to_string(r.origin_choice);
   s += "\norigin: " + plain_vector(r.origin) + "\n";
   if (!r.cell.empty()) s += "cell: " + r.cell + "\n";

@@ -96,6 +96,9 @@ struct GroupReport {
   std::vector<UndeclaredTranslation> undeclared;
 
   bool identified() const { return status == Status::Identified; }
+  // The symbol as the Tables write it today: the e spelling where there is
+  // one, else `symbol`.
+  const std::string& today_symbol() const { return e_symbol.empty() ? symbol : e_symbol; }
   // "P 1 21/c 1 (No. 14)", "P b n m (No. 62, P n m a in setting cab)",
   // "P -1 (No. 2), origin at ¼, 0, 0", "P b a n (No. 50, origin choice 2)".
   std::string description() const;

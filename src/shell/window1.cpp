@@ -287,7 +287,7 @@ bool Window1::nameGroup() {
 void Window1::showGroupName() {
   const bool named = showGroupName_ && group_.identified();
   setWindowTitle(named ? QStringLiteral("Tessarin \u2014 %1 (No. %2)")
-                             .arg(QString::fromStdString(group_.symbol))
+                             .arg(QString::fromStdString(group_.today_symbol()))
                              .arg(group_.number)
                        : QStringLiteral("Tessarin"));
 }

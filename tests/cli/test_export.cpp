@@ -143,6 +143,8 @@ TEST(ExportGroup, GroupAndElements) {
        "group: 59 P n m m:2\n",
        "translation: 1/2,0,0\n"},
       {{"--group", "L5", "g134", "g234", "g334"}, "group: 70 F d d d:1\n", ""},
+      // Today's symbol, with e, where gemmi's tables carry the former one.
+      {{"--group", "L3", "s3100", "r1000", "i0000"}, "group: 64 C m c e\n", ""},
       {{"--elements", "--monoclinic", "s2001", "g212"},
        "plane b 1/4 0,0,1/2 c typed\n",
        "axis b 0,*,1/4 1/2 typed\n"},
@@ -251,6 +253,11 @@ TEST(ExportErrors, BadInputIsRefusedAndChangesNothing) {
       {{"--list=yes"}, "--list takes no value"},
       {{"--list", "--out"}, "--out needs a value"},
       {{"m10"}, "nothing to do"},
+      // Options of the pictures alone, without the pictures.
+      {{"--list", "--complete", "m10"}, "--complete"},
+      {{"--group", "--complete", "--no-colour", "m10"}, "--complete"},
+      {{"--list", "--no-colour", "m10"}, "--no-colour"},
+      {{"--out", out, "--no-colour", "m10"}, "--no-colour"},
       {{"--list", "m1"}, "\"m1\""},
       {{"--list", "x10"}, "\"x10\""},
       {{"--list", "m14"}, "\"m14\""},
