@@ -503,6 +503,52 @@ TEST(CompleteDiagram, PositionsFromTheOrbitWithEdgeCopies) {
             (std::multiset<std::string>{"+", "+", minus, minus, ",", ",", ".5+", ".5+", ".25+"}));
 }
 
+// The monoclinic cell leans in the ca view alone: there every centre, lens
+// and position moves left by the offset times its fraction down the cell, as
+// the frame's bottom edge does; the ab and bc views draw as for an upright
+// cell.
+TEST(CompleteDiagram, MonoclinicLeanMovesSymbolsAndPositionsInTheCaView) {
+  GroupElements e;
+  e.centres = {{{6, 0, 6}, true}};             // at (1/4, 0, 1/4)
+  e.axes = {axis(2, {0, 0, 6}, false, true),   // 2 along b: a lens in the ca view
+            axis(2, {6, 0, 0}, true, false)};  // and a 2₁
+  const std::vector<OrbitPoint> orbit = {{0.1, 0.2, 0.3, 1}, {0.6, 0.2, 0.8, -1}};
+  Module1 upright = test::screen_record();
+  upright.eqpos = 1;
+  upright.pos[1][1] = 0.1f;
+  upright.pos[2][1] = 0.2f;
+  upright.pos[3][1] = 0.3f;
+  Module1 leaning = upright;
+  leaning.aa = kMonoclinicOffset;
+  const ViewGeometry g = screen_geometry(upright);
+  const double width = xw(g, 1) - xw(g, 0), height = yh(g, 1) - yh(g, 0);
+
+  // Centres of the circles and lenses, in drawing order.
+  const auto shapes = [](const RecordingSurface& s) {
+    std::vector<std::pair<double, double>> out;
+    for (const Primitive& p : s.log)
+      if (p.op == Op::Oval || p.op == Op::FillOval) out.push_back({p.a + p.c / 2, p.b + p.d / 2});
+    return out;
+  };
+  for (const View& view : kViews) {
+    SCOPED_TRACE(view.name);
+    const auto before = shapes(paint(upright, view.number, e, orbit));
+    const auto after = shapes(paint(leaning, view.number, e, orbit));
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_GT(before.size(), 10u);
+    double moved = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      const auto [x, y] = before[i];
+      const double down = (y - yh(g, 0)) / height;
+      const double lean = view.leans ? static_cast<double>(kMonoclinicOffset) : 0.0;
+      EXPECT_NEAR(after[i].first, x - lean * down * width, 1e-3) << i;
+      EXPECT_NEAR(after[i].second, y, 1e-3) << i;
+      moved = std::max(moved, x - after[i].first);
+    }
+    EXPECT_EQ(moved > 1, view.leans);
+  }
+}
+
 // The key says what the second ink means only when asked.
 TEST(CompleteDiagram, KeyLineForTheSecondInk) {
   for (const bool asked : {false, true}) {

@@ -17,6 +17,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "window_test.hpp"
@@ -758,6 +760,36 @@ class TestWindow1 : public test::WindowTest {
     QTRY_COMPARE(window->debugWindow()->list()->count(), 2);
     QCOMPARE(window->debugWindow()->windowTitle(), QStringLiteral("Symmetry Operations"));
     QCOMPARE(window->debugWindow()->list()->item(1)->text(), QStringLiteral("s2102"));
+  }
+
+  // The complete diagram's positions are the orbit of the general position:
+  // moving it through Select Point moves them on the canvases, the group
+  // being the same.
+  void completeDiagramFollowsTheGeneralPosition() {
+    for (const char* e : {"m10", "m20"}) QVERIFY(apply_entry(state(), e));
+    trigger("Windowequ");
+    trigger("Windowcomplete");
+    QVERIFY(window->complete());
+    const QImage before = window->canvas(1)->grab().toImage();
+
+    trigger("Windowloc");
+    QPointer<WindowLocation> loc = window->locationWindow();
+    QVERIFY(loc);
+    loc->textfield1->setText("0.3");
+    loc->textfield2->setText("0.35");
+    loc->textfield3->setText("0.2");
+    QTest::keyClick(loc.data(), Qt::Key_Return);
+    QTRY_VERIFY(loc.isNull());
+
+    const auto at = [&](double x, double y, double z) {
+      const std::vector<OrbitPoint>& orbit = window->complete()->orbit;
+      return std::any_of(orbit.begin(), orbit.end(), [&](const OrbitPoint& p) {
+        return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6 && std::abs(p.z - z) < 1e-6;
+      });
+    };
+    QVERIFY(at(0.3, 0.35, 0.2));
+    QVERIFY(!at(0.1, 0.1, 0.1));
+    QVERIFY(window->canvas(1)->grab().toImage() != before);
   }
 };
 
