@@ -70,6 +70,8 @@ struct ParsedEntry {
   Integer cent = 0;                // centring type 0..5 (P, A, B, C, I, F)
   Integer screw = 0;               // 1 for a 2₁ screw axis
   float x = 0, y = 0, z = 0;       // point elements, quarters
+
+  bool operator==(const ParsedEntry&) const = default;
 };
 
 ParsedEntry parse_entry(std::string_view entry);

@@ -25,6 +25,8 @@ using Vec24 = std::array<int, 3>;
 struct Step : ParsedEntry {
   Vec24 point{};     // a point element (centre or axis point); a plane's position along its normal
   Vec24 glide24{};   // a plane's glide translation; zero for a mirror and every other element
+
+  bool operator==(const Step&) const = default;
 };
 
 // The typed form of `entry`; incomplete entries read with zeros for the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/entry.hpp"
+#include "model/step.hpp"
 
 namespace tessarin {
 namespace {
@@ -29,6 +30,7 @@ TEST(Entry, ReadsEveryKindWholeOrStillGrowing) {
       {"m", E::Mirror, K::Plane, false, 0, 0, 0, 0, 0, 0, 0, 0},
       {"g213", E::Glide, K::Plane, true, 2, 1, 3, 0, 0, 0, 0, 0},
       {"g21", E::Glide, K::Plane, false, 2, 1, 0, 0, 0, 0, 0, 0},  // waits for the direction
+      {"g1", E::Glide, K::Plane, false, 1, 0, 0, 0, 0, 0, 0, 0},   // reads as a mirror at 0
       // d-glides: the digits 3..6 put the plane at 1/8, 3/8, 5/8, 7/8.
       {"g134", E::Glide, K::Plane, true, 1, 0.5f, 4, 0, 0, 0, 0, 0},
       {"g364", E::Glide, K::Plane, true, 3, 3.5f, 4, 0, 0, 0, 0, 0},
@@ -43,6 +45,7 @@ TEST(Entry, ReadsEveryKindWholeOrStillGrowing) {
       {"i0111", E::Inversion, K::Point, true, 0, 0, 0, 0, 0, 1, 1, 1},
       {"i0", E::Inversion, K::Point, false, 0, 0, 0, 0, 0, 0, 0, 0},
       {"L5", E::Centering, K::Centring, true, 5, 0, 0, 5, 0, 0, 0, 0},
+      {"L4", E::Centering, K::Centring, true, 4, 0, 0, 4, 0, 0, 0, 0},
       {"L", E::Centering, K::Centring, false, 0, 0, 0, 0, 0, 0, 0, 0},
       // Not what the dialogs write: other characters read as 0, and only the
       // exact length counts as complete.
@@ -67,6 +70,33 @@ TEST(Entry, ReadsEveryKindWholeOrStillGrowing) {
     EXPECT_EQ(e.y, r.y);
     EXPECT_EQ(e.z, r.z);
   }
+}
+
+// A step holds its place and glide exactly, in 24ths of the cell edges.
+TEST(Entry, StepsInTwentyFourths) {
+  const struct {
+    const char* entry;
+    Vec24 point, glide;
+    Integer operations;
+  } rows[] = {
+      {"m10", {0, 0, 0}, {0, 0, 0}, 1},      {"m22", {0, 12, 0}, {0, 0, 0}, 1},
+      {"g211", {0, 6, 0}, {12, 0, 0}, 1},    {"g112", {6, 0, 0}, {0, 0, 12}, 1},
+      {"g303", {0, 0, 0}, {12, 12, 0}, 1},   {"g134", {3, 0, 0}, {0, 6, 6}, 1},
+      {"g364", {0, 0, 21}, {6, 6, 0}, 1},    {"r3210", {12, 6, 0}, {0, 0, 0}, 1},
+      {"s2102", {6, 0, 12}, {0, 0, 0}, 1},   {"i0111", {6, 6, 6}, {0, 0, 0}, 1},
+      {"L3", {0, 0, 0}, {0, 0, 0}, 1},       {"L5", {0, 0, 0}, {0, 0, 0}, 2},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.entry);
+    const Step s = make_step(r.entry);
+    EXPECT_EQ(static_cast<const ParsedEntry&>(s), parse_entry(r.entry));
+    EXPECT_EQ(s.point, r.point);
+    EXPECT_EQ(s.glide24, r.glide);
+    EXPECT_EQ(operations_of(s), r.operations);
+  }
+  EXPECT_EQ(centring_vectors(0), std::vector<Vec24>{});
+  EXPECT_EQ(centring_vectors(4), (std::vector<Vec24>{{12, 12, 12}}));
+  EXPECT_EQ(centring_vectors(5), (std::vector<Vec24>{{0, 12, 12}, {12, 0, 12}, {12, 12, 0}}));
 }
 
 // The position digit and its count of quarters, both ways.

@@ -7,6 +7,7 @@
 
 #include "model/appliers.hpp"
 #include "model/construction.hpp"
+#include "model/step.hpp"
 #include "support.hpp"
 
 namespace tessarin {
@@ -76,6 +77,8 @@ void check(const Module1& m, const test::Pos& general, const std::string& step) 
       letter = std::string(1, "PABCIF"[e[1] - '0']);
     }
     ASSERT_TRUE(apply_entry(rebuilt, e)) << e;
+    // Each step is its entry as read, whatever moved it in the list.
+    ASSERT_EQ(m.steps[static_cast<std::size_t>(i)], make_step(e)) << e;
   }
   ASSERT_LE(centrings, 1);
   ASSERT_EQ(m.prev, letter);
@@ -143,6 +146,11 @@ TEST(Property, RandomConstructionsKeepTheInvariants) {
         } else {
           ASSERT_TRUE(test::same_state(m, before));
         }
+      }
+      // What is worked out from the construction is kept while the revision
+      // stays: any change must give a new one.
+      if (!test::same_state(m, before)) {
+        ASSERT_NE(m.revision, before.revision) << what;
       }
       check(m, general,
             "seed " + std::to_string(seed) + " step " + std::to_string(step) + ": " + what);

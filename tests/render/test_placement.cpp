@@ -90,41 +90,5 @@ TEST(Placement, PlaneAndPointTables) {
   EXPECT_EQ(point_call(0, x, y, z, 0, aa), PointCall{});
 }
 
-TEST(Placement, ReadingEntries) {
-  using K = ParsedEntry::Kind;
-  struct Row {
-    const char* entry;
-    K kind;
-    Integer axis;
-    float intersect;
-    Integer glide, cent, screw;
-    float x, y, z;
-  };
-  const Row rows[] = {
-      {"m22", K::Plane, 2, 2, 0, 0, 0, 0, 0, 0},
-      {"g213", K::Plane, 2, 1, 3, 0, 0, 0, 0, 0},
-      {"g1", K::Plane, 1, 0, 0, 0, 0, 0, 0, 0},  // a chain still open: a mirror at 0
-      {"L4", K::Centring, 4, 0, 0, 4, 0, 0, 0, 0},
-      {"r3210", K::Point, 3, 0, 0, 0, 0, 2, 1, 0},
-      {"s2102", K::Point, 2, 0, 0, 0, 1, 1, 0, 2},
-      {"i0111", K::Point, 0, 0, 0, 0, 0, 1, 1, 1},
-      {"i0", K::Point, 0, 0, 0, 0, 0, 0, 0, 0},
-      {"r1x2", K::Point, 1, 0, 0, 0, 0, 0, 2, 0},  // not a number reads as 0
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.entry);
-    const ParsedEntry e = parse_entry(r.entry);
-    EXPECT_EQ(e.kind, r.kind);
-    EXPECT_EQ(e.axis, r.axis);
-    EXPECT_EQ(e.intersect, r.intersect);
-    EXPECT_EQ(e.glide, r.glide);
-    EXPECT_EQ(e.cent, r.cent);
-    EXPECT_EQ(e.screw, r.screw);
-    EXPECT_EQ(e.x, r.x);
-    EXPECT_EQ(e.y, r.y);
-    EXPECT_EQ(e.z, r.z);
-  }
-}
-
 }  // namespace
 }  // namespace tessarin
