@@ -383,6 +383,14 @@ class TestWindow1 : public test::WindowTest {
     app->prompts.answers << 1;
     trigger("FileNew");
     QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 (No. 1)"));
+
+    // Today's symbol, with e, in the title; the window adds the former one.
+    trigger("SymmetryOrthorhombic");
+    for (const char* e : {"L3", "s3100", "r1000", "i0000"}) QVERIFY(apply_entry(state(), e));
+    window->refresh();
+    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 C m c e (No. 64)"));
+    QVERIFY(group->TextArea1->toPlainText().startsWith(
+        QStringLiteral("C m c e (No. 64, formerly C m c a)")));
   }
 
   // A step that makes a translation no centring declares is named in a
