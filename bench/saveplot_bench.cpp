@@ -23,6 +23,7 @@
 #include "platform/pictures.hpp"
 #include "platform/png_encoder.hpp"
 #include "platform/safe_write.hpp"
+#include "render/views.hpp"
 
 namespace {
 
@@ -119,7 +120,8 @@ void SavePlots(benchmark::State& state) {
   state.counters["qt_writer_s"] = benchmark::Counter(qt, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = benchmark::Counter(saving / qt);
   qint64 bytes = 0, qtBytes = 0;
-  for (const char* name : {"ab.png", "bc.png", "ac.png"}) bytes += QFile(dir.filePath(name)).size();
+  for (const tessarin::View& view : tessarin::kViews)
+    bytes += QFile(dir.filePath(QLatin1String(view.fileStem) + QLatin1String(".png"))).size();
   for (int i = 0; i < 3; ++i)
     qtBytes += QFile(dir.filePath(QStringLiteral("qt%1.png").arg(i))).size();
   state.counters["bytes"] = static_cast<double>(bytes);
