@@ -38,7 +38,8 @@ void ViewCanvas::Canvas_Paint() {
 
 void ViewCanvas::Canvas4_Paint() {
   // Drawn, not scaled from a picture: crisp at every size and pixel ratio.
-  const QSize content = owner_.contentSize();
+  // Fitted to the area the views share, which a notice may shorten.
+  const QSize content = owner_.viewArea();
   // The complete diagram's second ink gets a line of its own.
   const CompleteDiagram* complete = owner_.complete();
   const bool derivedLine = complete && complete->colourDerived;

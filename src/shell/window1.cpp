@@ -238,11 +238,18 @@ CanvasLayout canvas_layout(ViewMode mode, QSize content, int top) {
   return l;
 }
 
-void Window1::layoutCanvases() {
+QSize Window1::viewArea() const {
   // The notice takes the top of the content area; the views share the rest,
   // so that it never covers a cell edge or a label.
-  const int top = warning_->isHidden() ? 0 : warning_->height();
-  const CanvasLayout l = canvas_layout(viewMode_, contentSize(), top);
+  const QSize content = contentSize();
+  const int top = warning_->isHidden() ? 0 : std::clamp(warning_->height(), 0, content.height());
+  return {content.width(), content.height() - top};
+}
+
+void Window1::layoutCanvases() {
+  const QSize content = contentSize();
+  const CanvasLayout l =
+      canvas_layout(viewMode_, content, content.height() - viewArea().height());
   for (int i = 1; i <= 4; ++i) canvas(i)->setGeometry(l.rects[static_cast<std::size_t>(i - 1)]);
   set_canvas_geometry(record_, l.canvas.width(), l.canvas.height());
 }

@@ -56,6 +56,9 @@ class Window1 : public QMainWindow {
   // content area below the menu bar.
   QSize contentSize() const;
   void setContentSize(int width, int height);
+  // The part of the content area the canvases share: all of it, less the
+  // notice while one shows.
+  QSize viewArea() const;
 
   // Deferred repaint of every visible canvas.
   void refresh();
