@@ -11,12 +11,12 @@
 #include <QtGlobal>
 #include <cerrno>
 #include <csignal>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "cli/options.hpp"
@@ -29,6 +29,7 @@
 #include "platform/picture_format.hpp"
 #include "platform/pictures.hpp"
 #include "platform/printable.hpp"
+#include "platform/safe_read.hpp"
 #include "platform/safe_write.hpp"
 #include "platform/stamp.hpp"
 #include "platform/vector_pictures.hpp"
@@ -98,13 +99,14 @@ std::optional<std::string> print(const std::string& text, bool outputClosed) {
 
 // The construction file at `path`, read into `m` as Open Construction reads it.
 std::optional<std::string> open_construction(Module1& m, const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return "--open " + path + ": " + system_reason(errno);
-  // No more than the format allows, and one byte to tell a larger file.
-  std::string text(tessarin::kMaxConstructionFileBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) return "--open " + path + ": " + system_reason(errno);
-  text.resize(static_cast<std::size_t>(file.gcount()));
+  // No more than the format allows, and one byte to tell a larger file;
+  // never a FIFO or a device, which could keep the tool waiting for ever.
+  const auto read = tessarin::read_small_file(QByteArray::fromStdString(path),
+                                              tessarin::kMaxConstructionFileBytes);
+  if (const QString* why = std::get_if<QString>(&read))
+    return "--open " + path + ": " + why->toStdString();
+  const QByteArray& bytes = std::get<QByteArray>(read);
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   if (const tessarin::LoadResult r = tessarin::read_construction(text, m); !r)
     return "--open " + path + ": " + r.message;
   return std::nullopt;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <algorithm>
+#include <variant>
 
 #include "about/about.hpp"
 #include "entry/entry_chain.hpp"
@@ -23,6 +24,7 @@
 #include "model/text.hpp"
 #include "output/printer.hpp"
 #include "output/saveplot.hpp"
+#include "platform/safe_read.hpp"
 #include "platform/safe_write.hpp"
 #include "shell/application.hpp"
 #include "shell/canvas.hpp"
@@ -466,11 +468,11 @@ bool Window1::openConstruction(const QString& path) {
                   .arg(QDir::toNativeSeparators(path), why));
     return false;
   };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString() + QLatin1Char('.'));
-  // A construction is a few hundred bytes: read no more than the format allows.
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxConstructionFileBytes) + 1);
-  if (file.error() != QFileDevice::NoError) return refuse(file.errorString() + QLatin1Char('.'));
+  // A construction is a few hundred bytes: read no more than the format
+  // allows, and never from a FIFO or a device, which could hang the window.
+  const auto read = read_small_file(QFile::encodeName(path), kMaxConstructionFileBytes);
+  if (const QString* why = std::get_if<QString>(&read)) return refuse(*why + QLatin1Char('.'));
+  const QByteArray& bytes = std::get<QByteArray>(read);
   Module1 loaded = record_;
   const LoadResult result = read_construction(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), loaded);

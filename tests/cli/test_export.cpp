@@ -239,6 +239,9 @@ TEST(ExportErrors, BadInputIsRefusedAndChangesNothing) {
   const QString aFile = tmp.filePath("file.txt");
   write_file(aFile, "text");
   const QString fresh = tmp.filePath("fresh/deeper");
+  // A FIFO with no writer: opening it to read would wait for ever.
+  const QString fifo = tmp.filePath("fifo");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
   QStringList tooMany = {"--list"};
   for (int i = 0; i < 20; ++i) tooMany << "i0000";
@@ -286,6 +289,8 @@ TEST(ExportErrors, BadInputIsRefusedAndChangesNothing) {
       {{"--out", aFile + "/sub"}, "cannot create the folder"},
       {{"--out", out, "m10"}, "bc.png\u201d could not be saved: Is a directory."},
       {{"--out", fresh, "m10", "m99"}, "\"m99\""},
+      {{"--open", fifo, "--list"}, "It is not a regular file"},
+      {{"--open", tmp.path(), "--list"}, "It is a folder, not a file"},
       // Named in a smaller cell, but with an axis the cell as built cannot show.
       {{"--elements", "L5", "g134", "m20"}, "--elements: the operation -x+1/4, -y+1/4, z+1/4 is"},
   };
