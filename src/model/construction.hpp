@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/entry.hpp"
 #include "model/module1.hpp"
@@ -70,6 +71,35 @@ bool can_undo(const Module1& m);
 // Removes the last entry and the operation(s) it added, and regenerates the
 // positions from the general position.
 Outcome undo(Module1& m);
+
+// What Undo took back, for Redo: each undone step's entry with the
+// construction as it stood with that step, newest undone last. Undo
+// regenerates the positions, which can differ in order and in the copies at
+// the cell edges from those the steps built, and a regenerated list can even
+// be too long for the step to be applied again; so Redo puts back the
+// construction that was, not the entry applied anew.
+struct RedoList {
+  struct Undone {
+    std::string entry;
+    Module1 with;  // the construction with the step
+  };
+  std::vector<Undone> undone;
+  // The revision of the record the list belongs to: any other change of the
+  // construction (a new step, New, Open, the general position) leaves the
+  // record with another revision, and the list no longer applies.
+  std::uint64_t revision = 0;
+};
+
+// Undo that keeps the step it removed in `redo` (an unfinished entry is
+// only dropped: there is nothing to redo).
+Outcome undo(Module1& m, RedoList& redo);
+// Whether Redo has a step to put back for `m`.
+bool can_redo(const Module1& m, const RedoList& redo);
+// Puts back the step Undo took last, exactly as it was; the display
+// choices, geometry and preferences stay as they are now.
+Outcome redo(Module1& m, RedoList& redo);
+// The entries Redo would put back, next first.
+std::vector<std::string> redo_entries(const Module1& m, const RedoList& redo);
 
 // New: empties the construction; the lattice system and general position stay.
 void new_diagram(Module1& m);

@@ -159,5 +159,75 @@ TEST(Property, RandomConstructionsKeepTheInvariants) {
   }
 }
 
+// The construction as Redo must give it back: the entries and steps, the
+// operations and the positions in their order.
+void expect_same_construction(const Module1& a, const Module1& b, const std::string& what) {
+  SCOPED_TRACE(what);
+  EXPECT_TRUE(test::same_state(a, b));
+  EXPECT_EQ(test::entries(a), test::entries(b));
+  EXPECT_EQ(test::positions(a), test::positions(b));
+  EXPECT_EQ(a.regenerated, b.regenerated);
+  for (Integer i = 1; i <= a.nc; ++i)
+    EXPECT_EQ(a.steps[static_cast<std::size_t>(i)], b.steps[static_cast<std::size_t>(i)]) << i;
+}
+
+// Random constructions taken back by a few Undos and put back by as many
+// Redos: each Redo gives the record as it stood before the matching Undo,
+// though Undo regenerated the positions (and F or I on a regenerated list may
+// not even fit). A step, New or a moved general position ends the list.
+TEST(Property, UndoThenRedoGivesTheSameRecord) {
+  constexpr unsigned kWalks = 400;
+  for (unsigned seed = 1; seed <= kWalks; ++seed) {
+    Walk walk(seed);
+    Module1 m;
+    ASSERT_TRUE(set_general_position(m, walk.coordinate(), walk.coordinate(), walk.coordinate()));
+    const int steps = 1 + walk.pick(12);
+    for (int i = 0; i < steps; ++i) {
+      (void)apply_entry(m, walk.random_entry(false));
+      if (walk.pick(6) == 0) (void)undo(m);  // a regenerated list for the later steps
+    }
+    const std::string trace = "seed " + std::to_string(seed);
+    RedoList list;
+    std::vector<Module1> states;
+    std::vector<std::string> taken;
+    const int back = walk.pick(static_cast<int>(m.nc) + 1);
+    for (int i = 0; i < back; ++i) {
+      states.push_back(m);
+      taken.insert(taken.begin(), m.comm[m.nc]);
+      ASSERT_TRUE(undo(m, list)) << trace;
+      ASSERT_TRUE(can_redo(m, list)) << trace;
+    }
+    ASSERT_EQ(redo_entries(m, list), taken) << trace;
+    for (int i = back; i > 0; --i) {
+      const std::uint64_t revision = m.revision;
+      ASSERT_TRUE(redo(m, list)) << trace;
+      EXPECT_NE(m.revision, revision) << trace;
+      expect_same_construction(m, states[static_cast<std::size_t>(i - 1)],
+                               trace + " redo " + std::to_string(back - i + 1));
+      if (HasFailure()) return;
+    }
+    EXPECT_FALSE(can_redo(m, list)) << trace;
+    check(m, test::positions(m).front(), trace + " after the redos");
+    if (HasFatalFailure()) return;
+
+    // Whatever else changes the construction ends the list.
+    if (m.nc == 0) continue;
+    const int ending = walk.pick(3);
+    ASSERT_TRUE(undo(m, list));
+    switch (ending) {
+      case 0:
+        if (!apply_entry(m, walk.random_entry(false))) continue;  // refused: nothing changed
+        break;
+      case 1: new_diagram(m); break;
+      default: ASSERT_TRUE(set_general_position(m, 0.2, 0.3, 0.4));
+    }
+    EXPECT_FALSE(can_redo(m, list)) << trace << " ending " << ending;
+    EXPECT_TRUE(redo_entries(m, list).empty()) << trace;
+    const Module1 before = m;
+    EXPECT_TRUE(redo(m, list));
+    EXPECT_TRUE(test::same_state(m, before)) << trace;
+  }
+}
+
 }  // namespace
 }  // namespace tessarin
