@@ -2,6 +2,7 @@
 
 #include "model/entry.hpp"
 #include "model/equiv.hpp"
+#include "model/step.hpp"
 
 namespace tessarin {
 
@@ -28,7 +29,6 @@ bool append_operation(Module1& m, float dx, float dy, float dz, float tx, float 
 // A quarter count q contributes the translation q / 2, computed in double.
 float half(float q) { return static_cast<float>(static_cast<double>(q) / 2.0); }
 
-constexpr const char* kCentringLetters[] = {"P", "A", "B", "C", "I", "F"};
 
 }  // namespace
 
@@ -72,7 +72,7 @@ bool append_lattice_operations(Module1& m) {
       break;
     default: return true;
   }
-  if (ok) m.prev = kCentringLetters[m.cent];
+  if (ok) m.prev = centring_letter(m.cent);
   return ok;
 }
 

@@ -23,6 +23,11 @@ Vec24 glide_vector(Integer normal, Integer glide) {
   return v;
 }
 
+std::string_view centring_letter(Integer cent) {
+  constexpr std::string_view letters[] = {"P", "A", "B", "C", "I", "F"};
+  return cent >= 0 && cent <= 5 ? letters[cent] : std::string_view();
+}
+
 std::vector<Vec24> centring_vectors(Integer cent) {
   constexpr int h = kStepDen / 2;
   switch (cent) {

@@ -38,6 +38,10 @@ Step make_step(std::string_view entry);
 // normal is `normal` (1..3).
 Vec24 glide_vector(Integer normal, Integer glide);
 
+// The letter of a centring type 0..5 ("P", "A", "B", "C", "I", "F"); empty
+// for any other number.
+std::string_view centring_letter(Integer cent);
+
 // The pure translations a centring type (0..5: P, A, B, C, I, F) adds to the
 // lattice, without the zero vector: one for A, B, C and I, three for F.
 std::vector<Vec24> centring_vectors(Integer cent);

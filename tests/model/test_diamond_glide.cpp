@@ -333,11 +333,20 @@ TEST(DiamondGlide, UndoRegeneratesTheSmallerGroup) {
 TEST(DiamondGlide, TheCentringStaysWhileADGlideNeedsIt) {
   Module1 m = built(false, {"L5", "m10", "g134"});
   const Module1 before = m;
-  for (const char* e : {"L4", "L5", "L0"}) {
-    const Outcome o = apply_entry(m, e);
-    EXPECT_FALSE(o) << e;
-    EXPECT_NE(o.message.find("undo the d-glides first"), std::string::npos) << o.message;
-    EXPECT_TRUE(test::same_state(m, before)) << e;
+  const struct {
+    const char* entry;
+    const char* says;
+  } rows[] = {
+      {"L4", "needs the F centring it was entered in: undo the d-glides first"},
+      {"L0", "needs the F centring it was entered in: undo the d-glides first"},
+      // The same centring again changes nothing, and says so plainly.
+      {"L5", "The cell is already F-centred, and the d-glides keep it so: nothing to change."},
+  };
+  for (const auto& r : rows) {
+    const Outcome o = apply_entry(m, r.entry);
+    EXPECT_FALSE(o) << r.entry;
+    EXPECT_NE(o.message.find(r.says), std::string::npos) << o.message;
+    EXPECT_TRUE(test::same_state(m, before)) << r.entry;
   }
   EXPECT_FALSE(begin_entry(m, Element::Centering));
   EXPECT_TRUE(test::same_state(m, before));
