@@ -255,8 +255,7 @@ Outcome apply_entry(Module1& m, std::string_view entry) {
   const Element e = *p.element;  // a well-formed entry names its element
   // The centring in force again, where a d-glide holds it: nothing would
   // change, and the step is not a change of centring either.
-  if (e == Element::Centering && centring_letter(p.cent) == m.prev &&
-      centring_locked(m, m.nc + 1))
+  if (e == Element::Centering && centring_letter(p.cent) == m.prev && centring_locked(m, m.nc + 1))
     return Outcome::refused("The cell is already " + m.prev +
                             "-centred, and the d-glides keep it so: nothing to change.");
   const auto whole = [](float quarters) { return static_cast<Integer>(quarters); };
@@ -301,6 +300,63 @@ Outcome undo(Module1& m) {
   if (!make_equiv(trial)) return Outcome::refused(kTooManyPositions);
   trial.regenerated = trial.nc;
   return commit(m, trial, Outcome::success());
+}
+
+namespace {
+
+// The construction of `from` into `m`: the fields Undo, the steps and New
+// change; display choices, geometry, preferences and identity stay.
+void restore_construction(Module1& m, const Module1& from) {
+  m.comm = from.comm;
+  m.nc = from.nc;
+  m.steps = from.steps;
+  m.regenerated = from.regenerated;
+  std::memcpy(m.fs, from.fs, sizeof m.fs);
+  std::memcpy(m.ts, from.ts, sizeof m.ts);
+  m.nsym = from.nsym;
+  std::memcpy(m.pos, from.pos, sizeof m.pos);
+  m.np = from.np;
+  m.req = from.req;
+  m.mirror = from.mirror;
+  m.glide = from.glide;
+  m.axis = from.axis;
+  m.screw = from.screw;
+  m.intersect = from.intersect;
+  m.cent = from.cent;
+  m.prev = from.prev;
+  m.aa = from.aa;
+}
+
+}  // namespace
+
+Outcome undo(Module1& m, RedoList& redo) {
+  if (redo.revision != m.revision) redo.undone.clear();
+  const bool complete = m.nc > 0 && step_at(m, m.nc).complete;
+  Module1 with = m;
+  const Outcome o = undo(m);
+  if (o && complete) redo.undone.push_back({with.comm[with.nc], std::move(with)});
+  redo.revision = m.revision;
+  return o;
+}
+
+bool can_redo(const Module1& m, const RedoList& redo) {
+  return redo.revision == m.revision && !redo.undone.empty();
+}
+
+Outcome redo(Module1& m, RedoList& redo) {
+  if (!can_redo(m, redo)) return Outcome::success();
+  restore_construction(m, redo.undone.back().with);
+  redo.undone.pop_back();
+  touch(m);
+  redo.revision = m.revision;
+  return Outcome::success();
+}
+
+std::vector<std::string> redo_entries(const Module1& m, const RedoList& redo) {
+  std::vector<std::string> out;
+  if (redo.revision != m.revision) return out;
+  for (auto it = redo.undone.rbegin(); it != redo.undone.rend(); ++it) out.push_back(it->entry);
+  return out;
 }
 
 void new_diagram(Module1& m) { clear(m); }
