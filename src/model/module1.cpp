@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "model/equiv.hpp"
+
 namespace tessarin {
 
 Module1::Module1() {
@@ -40,6 +42,11 @@ void clear(Module1& m) {
   m.fs[2][2][1] = 1.0f;
   m.fs[3][3][1] = 1.0f;
   m.ts[4][1] = 1.0f;
+  // The positions regenerated from the general position alone, exactly as
+  // moving it does, so that a construction begun after New is saved and
+  // reopened with the same positions. Never refused: one position, one
+  // operation.
+  (void)make_equiv(m);
 }
 
 void set_canvas_geometry(Module1& m, Integer width, Integer height) {

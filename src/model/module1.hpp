@@ -86,7 +86,9 @@ inline constexpr float kMonoclinicOffset = 0.05f;
 void touch(Module1& m);
 
 // Resets the construction: no commands, only the identity, only the general
-// position. Leaves `pos`, `req`, `intersect`, `aa`, display choices, geometry
+// position and its image under the identity (the same position unless the
+// general position lies far outside the cell or has more than four
+// decimals). Leaves the general position, `req`, `intersect`, `aa`, display choices, geometry
 // and preferences alone.
 void clear(Module1& m);
 
