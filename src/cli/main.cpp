@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
@@ -202,22 +204,46 @@ class StagedPictures {
 
   // The file's bytes, or nothing when they could not be made (`why` says why).
   std::optional<std::string> add(const std::string& path, const std::optional<QByteArray>& bytes,
-                                 const QString& why) {
+                                 const QString& why,
+                                 tessarin::SavedKind kind = tessarin::SavedKind::Picture) {
     const QByteArray name = QByteArray::fromStdString(path);
-    if (!bytes) return tessarin::cannot_save_message(name, why).toStdString();
+    if (!bytes) return tessarin::cannot_save_message(name, why, kind).toStdString();
+    // Two files of one run under one name: the later would replace the
+    // earlier without a word.
+    const QString same = where(path);
+    for (const auto& [earlier, shown] : added_)
+      if (earlier == same)
+        return "--save " + path + ": this is where the picture " + shown + " goes";
+    added_.emplace_back(same, path);
+    if (kind == tessarin::SavedKind::Construction) construction_ = name;
     if (auto failure = batch_->add(name, *bytes))
-      return tessarin::cannot_save_message(failure->path, failure->why).toStdString();
+      return tessarin::cannot_save_message(failure->path, failure->why, kind_of(failure->path))
+          .toStdString();
     return std::nullopt;
   }
 
   std::optional<std::string> commit() {
     if (auto failure = batch_->commit())
-      return tessarin::cannot_save_message(failure->path, failure->why).toStdString();
+      return tessarin::cannot_save_message(failure->path, failure->why, kind_of(failure->path))
+          .toStdString();
     created_.clear();
     return std::nullopt;
   }
 
  private:
+  // Where `path` lands: its folder resolved (links included) when it exists.
+  static QString where(const std::string& path) {
+    const QFileInfo file(QString::fromStdString(path));
+    const QString folder = file.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? file.absoluteFilePath() : folder + '/' + file.fileName();
+  }
+  tessarin::SavedKind kind_of(const QByteArray& path) const {
+    return path == construction_ ? tessarin::SavedKind::Construction
+                                 : tessarin::SavedKind::Picture;
+  }
+
+  std::vector<std::pair<QString, std::string>> added_;  // where each file lands, as named
+  QByteArray construction_;
   std::vector<std::string> created_;
   std::optional<tessarin::FileBatch> batch_{std::in_place};
 };
@@ -290,10 +316,6 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<QGuiApplication> app;
   std::optional<StagedPictures> pictures;
   if (o.out || o.save) pictures.emplace();
-  if (o.save)
-    if (auto error = pictures->add(
-            *o.save, QByteArray::fromStdString(tessarin::write_construction(m)), QString()))
-      return fail(*error);
   if (o.out) {
     // No display is needed or wanted, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
@@ -310,6 +332,12 @@ int main(int argc, char* argv[]) {
     if (auto error = stage_pictures(*pictures, m, o, *o.out, complete ? &*complete : nullptr))
       return fail(*error);
   }
+  // After the pictures, whose folder it may share: that folder exists now.
+  if (o.save)
+    if (auto error = pictures->add(*o.save,
+                                   QByteArray::fromStdString(tessarin::write_construction(m)),
+                                   QString(), tessarin::SavedKind::Construction))
+      return fail(*error);
   std::string text;
   if (o.group || o.elements) {
     const tessarin::GroupReport report = tessarin::identify_group(m);

@@ -230,10 +230,12 @@ std::optional<WriteFailure> write_file(const QByteArray& path, const QByteArray&
   return batch.commit();
 }
 
-QString cannot_save_message(const QByteArray& path, const QString& why) {
+QString cannot_save_message(const QByteArray& path, const QString& why, SavedKind kind) {
   const QString shown = QString::fromStdString(printable(path.toStdString()));
-  return QStringLiteral("The picture \u201c%1\u201d could not be saved: %2.")
-      .arg(QDir::toNativeSeparators(shown), why);
+  const QString what = kind == SavedKind::Construction ? QStringLiteral("construction")
+                                                       : QStringLiteral("picture");
+  return QStringLiteral("The %1 \u201c%2\u201d could not be saved: %3.")
+      .arg(what, QDir::toNativeSeparators(shown), why);
 }
 
 }  // namespace tessarin

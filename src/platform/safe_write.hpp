@@ -58,8 +58,11 @@ class FileBatch {
 // One file, written the same way.
 std::optional<WriteFailure> write_file(const QByteArray& path, const QByteArray& bytes);
 
-// The message for a picture that could not be saved: names the file (shown
-// with printable(), so it stays one line) and gives `why`.
-QString cannot_save_message(const QByteArray& path, const QString& why);
+// The message for a picture (or construction file) that could not be saved:
+// names the file (shown with printable(), so it stays one line) and gives
+// `why`.
+enum class SavedKind { Picture, Construction };
+QString cannot_save_message(const QByteArray& path, const QString& why,
+                            SavedKind kind = SavedKind::Picture);
 
 }  // namespace tessarin

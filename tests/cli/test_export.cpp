@@ -182,6 +182,22 @@ TEST(ExportConstruction, SaveThenOpen) {
   EXPECT_FALSE(QFile::exists(tmp.filePath("new.tessarin")));
   r = run({"--open", file, "--monoclinic", "--list"});
   EXPECT_EQ(r.status, 2);
+
+  // Beside the pictures: in a folder --out makes, never in a picture's place,
+  // and a failure names the construction, not a picture.
+  const QString fresh = tmp.filePath("fresh");
+  r = run({"--out", fresh, "--scale", "1/2", "--save", fresh + "/c.tessarin", "m10"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(QFile::exists(fresh + "/c.tessarin"));
+  const QString pics = tmp.filePath("pics");
+  r = run({"--out", pics, "--scale", "1/2", "--save", pics + "/ab.png", "m10"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("this is where the picture"), std::string::npos) << r.err;
+  EXPECT_FALSE(QFile::exists(pics));
+  r = run({"--save", tmp.filePath("none/c.tessarin"), "--list", "m10"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("The construction \u201c"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
 }
 
 // P m m m and I m m m draw alike entry by entry; the complete diagram shows
