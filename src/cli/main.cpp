@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <iostream>
@@ -35,6 +36,7 @@
 #include "platform/safe_write.hpp"
 #include "platform/stamp.hpp"
 #include "platform/vector_pictures.hpp"
+#include "render/clear_position.hpp"
 #include "render/saved_picture.hpp"
 #include "render/views.hpp"
 
@@ -142,6 +144,26 @@ std::optional<std::string> build(Module1& m, const tessarin::cli::Options& o) {
   m.linethickness = o.linethickness;
   m.ifont = o.ifont;
   m.ipf = o.ipf;
+  return std::nullopt;
+}
+
+// --clear-position: the general position moved to a clear one near it, as
+// the window offers; standard error says which was used.
+std::optional<std::string> use_clear_position(Module1& m) {
+  const tessarin::GroupReport report = tessarin::identify_group(m);
+  const tessarin::GroupElements elements = tessarin::group_elements(m, report);
+  if (!elements.exact) return "--clear-position: " + elements.problem;
+  const std::array<double, 3> given = tessarin::general_position(m);
+  const std::optional<std::array<double, 3>> found =
+      tessarin::clear_position(m, report, elements, given);
+  if (!found) return "--clear-position: no clear general position was found near this one";
+  if (*found != given)
+    if (auto r = tessarin::set_general_position(m, (*found)[0], (*found)[1], (*found)[2]); !r)
+      return "--clear-position: " + r.message;
+  std::string text;
+  for (int k = 1; k <= 3; ++k) text += (k > 1 ? "," : "") + tessarin::shortest_text(m.pos[k][1]);
+  std::cerr << "tessarin-export: general position " << text
+            << (*found == given ? " (clear as it was)" : "") << '\n';
   return std::nullopt;
 }
 
@@ -309,6 +331,8 @@ int main(int argc, char* argv[]) {
 
   Module1 m;
   if (auto error = build(m, o)) return fail(*error);
+  if (o.clearPosition)
+    if (auto error = use_clear_position(m)) return fail(*error);
 
   // The pictures and the construction file are written beside their names
   // first and put in place only once the printing is done too, so that a

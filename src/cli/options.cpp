@@ -127,6 +127,7 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
                  : name == "--complete"           ? &o.complete
                  : name == "--positions"          ? &o.positions
                  : name == "--stamp"              ? &o.stamp
+                 : name == "--clear-position"     ? &o.clearPosition
                                                   : nullptr;
     if (flag || name == "--no-symbols" || name == "--no-step" || name == "--no-colour") {
       if (inlineValue) {
@@ -219,6 +220,11 @@ Options:
   --monoclinic          build in the monoclinic system (default orthorhombic)
   --position X,Y,Z      the general position (default 0.1,0.1,0.1), set before
                         any entry
+  --clear-position      move the general position, after --position and
+                        --open and the entries, to the nearest where no two
+                        circles overlap and none touches a symmetry element
+                        in any view (kept when it is clear already); names
+                        the position used on standard error
   --list                print the equivalent positions, one per line: x y z h,
                         h being 1 or -1 (-1: reached by a mirror, glide or
                         inversion)

@@ -15,6 +15,7 @@ struct Options {
   bool monoclinic = false;
   double x = 0.1, y = 0.1, z = 0.1;  // the general position
   bool positionGiven = false;
+  bool clearPosition = false;  // move it to a clear one near it
   bool list = false;
   bool group = false;               // print the group the entries generate
   bool elements = false;            // print its symmetry elements

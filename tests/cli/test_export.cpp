@@ -159,6 +159,42 @@ TEST(ExportGroup, GroupAndElements) {
   }
 }
 
+// --clear-position moves the general position given, typed or opened, to
+// the nearest clear one before listing, and names it on standard error; a
+// clear position stays.
+TEST(ExportGroup, ClearPosition) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString fddd = tmp.filePath("fddd.tessarin");
+  ASSERT_EQ(run({"--save", fddd, "L5", "g134", "g234", "g334"}).status, 0);
+  struct Case {
+    QStringList args;
+    std::string first;  // the first line listed
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"L5", "g134", "g234", "g334"},
+       "0.0625 0.0625 0.0625 1\n",
+       "tessarin-export: general position 0.0625,0.0625,0.0625\n"},
+      {{"--open", fddd, "--position", "0.9,0.9,0.9"},
+       "0.9375 0.9375 0.9375 1\n",
+       "tessarin-export: general position 0.9375,0.9375,0.9375\n"},
+      {{"--open", fddd},
+       "0.0625 0.0625 0.0625 1\n",
+       "tessarin-export: general position 0.0625,0.0625,0.0625\n"},
+      {{"--monoclinic", "s2001", "g212", "i0000"},
+       "0.1 0.1 0.1 1\n",
+       "tessarin-export: general position 0.1,0.1,0.1 (clear as it was)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const Result r = run(QStringList{"--clear-position", "--list"} + c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, c.first.size()), c.first);
+    EXPECT_EQ(r.err, c.said);
+  }
+}
+
 // A construction kept with --save opens again with --open, entries on top;
 // a bad file is refused with its line, and nothing is written.
 TEST(ExportConstruction, SaveThenOpen) {
