@@ -31,7 +31,6 @@
 #include "model/text.hpp"
 #include "platform/picture_format.hpp"
 #include "platform/pictures.hpp"
-#include "platform/printable.hpp"
 #include "platform/safe_read.hpp"
 #include "platform/safe_write.hpp"
 #include "platform/stamp.hpp"

@@ -77,30 +77,9 @@ Why text_fault(std::string_view line) {
   return std::nullopt;
 }
 
-// `word` in quotes for a message. Lines reach here checked (valid UTF-8, no C0
-// controls); what could still break the message's line, the C1 controls and
-// the line and paragraph separators, is spelled \uNNNN. A long word is cut at
-// a character boundary.
-std::string quote(std::string_view word) {
-  constexpr std::size_t kShown = 40;
-  std::string out = "\"";
-  std::size_t shown = 0;
-  while (!word.empty()) {
-    char32_t code = 0;
-    const std::size_t length = std::max<std::size_t>(1, utf8_sequence(word, code));
-    if (shown + length > kShown) {
-      out += "...";
-      break;
-    }
-    if ((code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029)
-      out += hex("\\u%04X", static_cast<unsigned>(code));
-    else
-      out.append(word.substr(0, length));
-    shown += length;
-    word.remove_prefix(length);
-  }
-  return out + "\"";
-}
+// `word` in quotes for a message, spelled so that it stays on one line and
+// reads in order, and cut short when long.
+std::string quote(std::string_view word) { return "\"" + printable(word, 40) + "\""; }
 
 Words words(std::string_view s) {
   Words out;
@@ -128,7 +107,7 @@ Why read_header(const Words& w) {
   // A newer format is named as such before anything else on its first line
   // can be found wrong.
   if (r.ec != std::errc() || version > kConstructionFormatVersion)
-    return "the file is in format " + std::string(v) + ", newer than this Tessarin reads (" +
+    return "the file is in format " + printable(v, 12) + ", newer than this Tessarin reads (" +
            std::to_string(kConstructionFormatVersion) + "); open it with a newer Tessarin";
   if (w.size() != 3) return bad();
   return std::nullopt;
@@ -137,14 +116,14 @@ Why read_header(const Words& w) {
 // Records that a line of a kind the file may hold once is on line `number`.
 Why once(std::size_t& seen, std::size_t number, std::string_view keyword) {
   if (seen != 0)
-    return "a second \"" + std::string(keyword) + "\" line (the first is line " +
+    return "a second " + quote(keyword) + " line (the first is line " +
            std::to_string(seen) + ")";
   seen = number;
   return std::nullopt;
 }
 
 std::string must_follow(std::string_view keyword, std::string_view what) {
-  return "\"" + std::string(keyword) + "\" must be followed by " + std::string(what);
+  return quote(keyword) + " must be followed by " + std::string(what);
 }
 
 // A coordinate of the general position. Read straight to single precision,

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "model/text.hpp"
+
 namespace tessarin {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr const char* kEighths[] = {"1/8", "3/8", "5/8", "7/8"};
 std::string about(std::string_view entry, std::string_view text) {
   std::string s;
   s.reserve(entry.size() + text.size() + 2);
-  s.append(1, '"').append(entry).append(1, '"').append(text);
+  s.append(1, '"').append(printable(entry, 40)).append(1, '"').append(text);
   return s;
 }
 

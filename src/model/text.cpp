@@ -1,8 +1,10 @@
 #include "model/text.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace tessarin {
@@ -144,5 +146,60 @@ std::string shortest_text(float value) {
 }
 
 std::string shortest_text(long long value) { return std::to_string(value); }
+
+}  // namespace tessarin
+
+namespace tessarin {
+
+namespace {
+
+std::string escaped(const char* format, unsigned value) {
+  char buffer[12];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+// Marks and embeddings that reorder the text after them on the screen.
+bool bidirectional_control(char32_t code) {
+  return code == 0x061C || code == 0x200E || code == 0x200F ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+}  // namespace
+
+std::string printable(std::string_view text, std::size_t limit) {
+  std::string out;
+  out.reserve(std::min(text.size(), std::size_t{256}));
+  std::size_t characters = 0;
+  while (!text.empty()) {
+    if (characters++ == limit) {
+      out += "\u2026";
+      break;
+    }
+    char32_t code = 0;
+    const std::size_t length = utf8_sequence(text, code);
+    if (length == 0) {
+      out += escaped("\\x%02X", static_cast<unsigned char>(text.front()));
+      text.remove_prefix(1);
+      continue;
+    }
+    if (code == '\n') {
+      out += "\\n";
+    } else if (code == '\t') {
+      out += "\\t";
+    } else if (code == '\r') {
+      out += "\\r";
+    } else if (code < 0x20 || code == 0x7F) {
+      out += escaped("\\x%02X", static_cast<unsigned>(code));
+    } else if ((code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
+               bidirectional_control(code)) {
+      out += escaped("\\u%04X", static_cast<unsigned>(code));
+    } else {
+      out.append(text.substr(0, length));
+    }
+    text.remove_prefix(length);
+  }
+  return out;
+}
 
 }  // namespace tessarin

@@ -19,6 +19,16 @@ double lenient_number(std::string_view text);
 // values past U+10FFFF included).
 std::size_t utf8_sequence(std::string_view s, char32_t& code);
 
+// `text` fit to be quoted in a one-line message, whatever bytes it came as:
+// control characters as \n, \t, \r or \xNN; the C1 controls, the Unicode
+// line and paragraph separators and the bidirectional controls (which would
+// show the rest of the message reversed) as \uNNNN; each byte that is not
+// part of valid UTF-8 as \xNN. Everything else, backslashes included, is
+// kept as it is. Past `limit` characters of the text the rest is left out
+// and "…" stands for it.
+std::string printable(std::string_view text,
+                      std::size_t limit = std::string_view::npos);
+
 // `s` without the blanks and tabs around it.
 std::string_view trimmed(std::string_view s);
 

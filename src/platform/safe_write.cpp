@@ -15,7 +15,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/printable.hpp"
+#include "model/text.hpp"
 
 namespace tessarin {
 

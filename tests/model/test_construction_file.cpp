@@ -354,6 +354,11 @@ TEST(ConstructionFile, RefusedFilesNameTheLineAndChangeNothing) {
       {"second header", head + "tessarin construction 1\n", 3, "second"},
       {"no system", "tessarin construction 1\n\nentry m10\n", 1, "no \"system\" line"},
       {"unknown keyword", head + "sytem monoclinic\n", 3, "unknown keyword \"sytem\""},
+      // Outside text is quoted so that it cannot reorder or lengthen the message.
+      {"keyword that reverses the text", head + "sy\xE2\x80\xAEmetsys x\n", 3,
+       "unknown keyword \"sy\\u202Emetsys\""},
+      {"a thousand-digit version", "tessarin construction " + std::string(1000, '9') + "\n", 1,
+       "format 999999999999\u2026, newer"},
       {"keywords are lower case", "tessarin construction 1\nSystem orthorhombic\n", 2,
        "unknown keyword"},
       {"unknown system", "tessarin construction 1\nsystem cubic\n", 2,
