@@ -18,15 +18,18 @@ QLineEdit* makeField(QWidget* window, const char* name, int x, int y) {
 }
 }  // namespace
 
-WindowLocation::WindowLocation(Module1& record, Prompts& prompts, std::function<void()> refresh)
+WindowLocation::WindowLocation(Module1& record, Prompts& prompts, std::function<void()> refresh,
+                               ClearPositionFinder clearNear)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinMaxButtonsHint | Qt::CustomizeWindowHint),
       record_(record),
       prompts_(prompts),
-      refresh_(std::move(refresh)) {
+      refresh_(std::move(refresh)),
+      clearNear_(std::move(clearNear)) {
   setObjectName(QStringLiteral("WindowLocation"));
   setWindowTitle(QStringLiteral("Select Point"));
-  setFixedSize(325, 150);
+  // A row below the classic layout for the clear position.
+  setFixedSize(325, 170);
   setModal(false);
   useBlackOnWhite(this);
 
@@ -46,14 +49,19 @@ WindowLocation::WindowLocation(Module1& record, Prompts& prompts, std::function<
   small.setPointSize(10);
   Label3->setFont(small);
   PushButton1 = makeButton(this, "PushButton1", QStringLiteral("OK"), 224, 101, 80, 20, true);
+  PushButton3 = makeButton(this, "PushButton3", QStringLiteral("Use a clear general position"), 47,
+                           137, 257, 22, false);
+  PushButton3->setEnabled(static_cast<bool>(clearNear_));
 
   setTabOrder(PushButton1, textfield1);
   setTabOrder(textfield1, PushButton2);
   setTabOrder(PushButton2, textfield2);
   setTabOrder(textfield2, textfield3);
+  setTabOrder(textfield3, PushButton3);
 
   connect(PushButton1, &QPushButton::clicked, this, &WindowLocation::PushButton1_Pressed);
   connect(PushButton2, &QPushButton::clicked, this, &WindowLocation::PushButton2_Pressed);
+  connect(PushButton3, &QPushButton::clicked, this, &WindowLocation::PushButton3_Pressed);
   Event_Opening();
 }
 
@@ -69,6 +77,25 @@ void WindowLocation::Event_Opening() {
 void WindowLocation::PushButton2_Pressed() {
   for (QLineEdit* field : {textfield1, textfield2, textfield3})
     field->setText(QStringLiteral(".1"));
+}
+
+void WindowLocation::PushButton3_Pressed() {
+  if (!clearNear_) return;
+  // Near what is typed, where it is a number; else near the position as it is.
+  const Module1& m = record_;
+  std::array<double, 3> start{m.pos[1][1], m.pos[2][1], m.pos[3][1]};
+  QLineEdit* const fields[] = {textfield1, textfield2, textfield3};
+  for (std::size_t i = 0; i < 3; ++i)
+    if (const auto typed = strict_number(fields[i]->text().toStdString())) start[i] = *typed;
+  const ClearPositionAnswer answer = clearNear_(start);
+  if (!answer.position) {
+    prompts_.inform(this, QString::fromStdString(answer.why));
+    return;
+  }
+  // Filled in only: OK applies it, as it applies what is typed.
+  for (std::size_t i = 0; i < 3; ++i)
+    fields[i]->setText(
+        QString::fromStdString(shortest_text(static_cast<float>((*answer.position)[i]))));
 }
 
 void WindowLocation::PushButton1_Pressed() {

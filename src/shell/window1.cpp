@@ -30,6 +30,7 @@
 #include "shell/canvas.hpp"
 #include "shell/clipboard.hpp"
 #include "shell/menu.hpp"
+#include "shell/position_notice.hpp"
 #include "shell/window_debug.hpp"
 #include "shell/window_group.hpp"
 #include "shell/window_preferences.hpp"
@@ -116,6 +117,18 @@ Window1::Window1(Module1& record, const Services& services, QWidget* parent)
   warningLayout->addWidget(warningText_, 1);
   warningLayout->addWidget(dismiss, 0, Qt::AlignTop);
   warning_->hide();
+
+  // Moving the general position is a change like the dialog's: Undo and the
+  // revision follow it as usual.
+  positionNotice_ = new PositionNotice(content_, [this](const std::array<double, 3>& at) {
+    if (const Outcome o = set_general_position(record_, at[0], at[1], at[2]); !o)
+      services_.prompts.inform(this, QString::fromStdString(o.message));
+    refresh();
+  });
+  connect(positionNotice_, &PositionNotice::dismissed, this, [this] {
+    layoutCanvases();
+    refresh();
+  });
 
   chain_ = std::make_unique<EntryChain>(record_, services_.prompts, this, [this] { refresh(); });
   about_ =
@@ -244,12 +257,15 @@ QSize Window1::viewArea() const {
   // The notice takes the top of the content area; the views share the rest,
   // so that it never covers a cell edge or a label.
   const QSize content = contentSize();
-  const int top = warning_->isHidden() ? 0 : std::clamp(warning_->height(), 0, content.height());
+  const int notices =
+      (warning_->isHidden() ? 0 : warning_->height()) + positionNotice_->takenHeight();
+  const int top = std::clamp(notices, 0, content.height());
   return {content.width(), content.height() - top};
 }
 
 void Window1::layoutCanvases() {
   const QSize content = contentSize();
+  positionNotice_->place(warning_->isHidden() ? 0 : warning_->height(), content.width());
   const CanvasLayout l =
       canvas_layout(viewMode_, content, content.height() - viewArea().height());
   for (int i = 1; i <= 4; ++i) canvas(i)->setGeometry(l.rects[static_cast<std::size_t>(i - 1)]);
@@ -283,6 +299,7 @@ void Window1::updateGroup() {
   if (groupWindow_) groupWindow_->show_report(group_, record_, showGroupName_);
   if (completeMode_) updateComplete();
   if (renamed) showNotice();
+  if (positionNotice_->follow(record_, group_)) layoutCanvases();
 }
 
 bool Window1::nameGroup() {
@@ -386,7 +403,11 @@ void Window1::SymmetryName() {
 
 void Window1::Windowloc() {
   if (!location_) {
-    location_ = new WindowLocation(record_, services_.prompts, [this] { refresh(); });
+    location_ = new WindowLocation(
+        record_, services_.prompts, [this] { refresh(); },
+        [this](const std::array<double, 3>& start) {
+          return find_clear_position(record_, identify_group(record_), start);
+        });
     location_->setAttribute(Qt::WA_DeleteOnClose);
   }
   location_->show();

@@ -20,6 +20,7 @@ namespace tessarin {
 
 class AboutWindows;
 class EntryChain;
+class PositionNotice;
 class ViewCanvas;
 class WindowDebug;
 class WindowGroup;
@@ -90,6 +91,9 @@ class Window1 : public QMainWindow {
   // The notice of a step that generated a translation no centring declared,
   // or nullptr while there is none.
   QWidget* groupWarning() const;
+  // The notice that the general position's circles cannot be read, beneath
+  // that one; hidden while they can.
+  PositionNotice* positionNotice() const { return positionNotice_; }
 
   // Menu handlers, named after their items.
   void FileUndo();
@@ -180,6 +184,7 @@ class Window1 : public QMainWindow {
   CompleteDiagram complete_;
   QWidget* warning_ = nullptr;
   QLabel* warningText_ = nullptr;
+  PositionNotice* positionNotice_ = nullptr;
 };
 
 }  // namespace tessarin

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -12,8 +13,10 @@
 #include "entry/entry_chain.hpp"
 #include "entry/window_glide.hpp"
 #include "entry/window_line.hpp"
+#include "entry/window_location.hpp"
 #include "entry/window_plane.hpp"
 #include "model/construction.hpp"
+#include "shell/window1.hpp"
 
 using namespace tessarin;
 
@@ -168,6 +171,35 @@ class TestEntryDialogs : public test::WindowTest {
     QVERIFY(!window->chain().isOpen());
     QCOMPARE(entries().last(), entry);
     QCOMPARE(state().nsym, before + 1);
+  }
+
+  // "Use a clear general position" fills the fields with the clear position
+  // nearest what is typed, or the position as it is; only OK applies it.
+  void clearPositionInTheDialog() {
+    for (const char* e : {"L5", "g134", "g234", "g334"}) QVERIFY(apply_entry(state(), e));
+    window->item(QStringLiteral("Windowloc"))->trigger();
+    WindowLocation* loc = window->locationWindow();
+    QVERIFY(loc);
+    QCOMPARE(loc->size(), QSize(325, 170));
+    QCOMPARE(rectOf(loc, "PushButton3"), QRect(47, 137, 257, 22));
+    QCOMPARE(loc->PushButton3->text(), QStringLiteral("Use a clear general position"));
+    const auto fields = [&] {
+      return QStringList{loc->textfield1->text(), loc->textfield2->text(), loc->textfield3->text()};
+    };
+    loc->PushButton3->click();
+    QCOMPARE(fields(), (QStringList{"0.0625", "0.0625", "0.0625"}));
+    QCOMPARE(state().pos[1][1], 0.1f);
+
+    loc->textfield1->setText("0.9");
+    loc->textfield2->setText("0.9");
+    loc->textfield3->setText("not yet");  // near the position as it is
+    loc->PushButton3->click();
+    QCOMPARE(fields(), (QStringList{"0.9375", "0.9375", "0.0625"}));
+    QCOMPARE(state().pos[1][1], 0.1f);
+    loc->PushButton1->click();
+    QCOMPARE(state().pos[1][1], 0.9375f);
+    QCOMPARE(state().pos[3][1], 0.0625f);
+    QVERIFY(app->prompts.messages.isEmpty());
   }
 };
 

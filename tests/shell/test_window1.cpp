@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,7 @@
 #include "group/quiz.hpp"
 #include "shell/canvas.hpp"
 #include "shell/menu.hpp"
+#include "shell/position_notice.hpp"
 #include "shell/window1.hpp"
 #include "shell/window_debug.hpp"
 #include "shell/window_group.hpp"
@@ -687,7 +689,7 @@ class TestWindow1 : public test::WindowTest {
     QPointer<WindowLocation> loc = window->locationWindow();
     QVERIFY(loc);
     QCOMPARE(loc->windowTitle(), QStringLiteral("Select Point"));
-    QCOMPARE(loc->size(), QSize(325, 150));
+    QCOMPARE(loc->size(), QSize(325, 170));
     QCOMPARE(loc->textfield1->text(), QStringLiteral("0.1"));
     trigger("Windowloc");  // the same window comes forward
     QCOMPARE(window->locationWindow(), loc.data());
@@ -768,6 +770,84 @@ class TestWindow1 : public test::WindowTest {
     QTRY_COMPARE(window->debugWindow()->list()->count(), 2);
     QCOMPARE(window->debugWindow()->windowTitle(), QStringLiteral("Symmetry Operations"));
     QCOMPARE(window->debugWindow()->list()->item(1)->text(), QStringLiteral("s2102"));
+  }
+
+  // While the positions show, circles that overlap one another or touch an
+  // element are named in a notice that takes the top of the content area;
+  // its button moves the general position to a clear one as the dialog
+  // would, and nothing moves before.
+  void positionNotice_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("shown");
+    QTest::addRow("P 21/c") << QStringList{"s2001", "g212", "i0000"} << false;
+    QTest::addRow("F d d d") << QStringList{"L5", "g134", "g234", "g334"} << true;
+  }
+
+  void positionNotice() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, shown);
+    for (const QString& e : steps) QVERIFY(apply_entry(state(), e.toStdString()));
+    window->refresh();
+    PositionNotice* notice = window->positionNotice();
+    QVERIFY(notice->isHidden());  // no circles drawn, none in the way
+    trigger("Windowequ");
+    QCOMPARE(notice->isVisible(), shown);
+    if (!shown) {
+      QCOMPARE(geometryOf(1), QRect(0, 0, 400, 300));
+      return;
+    }
+    const QString text = notice->text()->text();
+    QVERIFY2(text.startsWith(QStringLiteral("The circles of the general position overlap one "
+                                            "another and touch symmetry elements in all three "
+                                            "views.")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("0.0625, 0.0625, 0.0625")), qPrintable(text));
+    // The views make room for it.
+    QCOMPARE(notice->geometry().top(), 0);
+    QCOMPARE(notice->width(), 800);
+    const int below = notice->geometry().bottom() + 1;
+    QCOMPARE(geometryOf(1).top(), below);
+    QCOMPARE(geometryOf(2).top(), below);
+    QCOMPARE(state().canvasheight, (600 - below) / 2);
+
+    // Dismissed, it gives the room back until the display or the
+    // construction changes.
+    notice->findChild<QToolButton*>()->click();
+    QVERIFY(notice->isHidden());
+    QCOMPARE(geometryOf(1), QRect(0, 0, 400, 300));
+    trigger("Windowequ");
+    trigger("Windowequ");
+    QVERIFY(notice->isVisible());
+
+    const std::uint64_t revision = state().revision;
+    QCOMPARE(state().pos[1][1], 0.1f);
+    notice->useButton()->click();
+    for (int k = 1; k <= 3; ++k) QCOMPARE(state().pos[k][1], 0.0625f);
+    QVERIFY(state().revision != revision);
+    QCOMPARE(entries(), steps);
+    QVERIFY(notice->isHidden());
+    QCOMPARE(geometryOf(1), QRect(0, 0, 400, 300));
+    // Undo takes back the last step, not the position.
+    trigger("FileUndo");
+    QCOMPARE(entries(), steps.mid(0, steps.size() - 1));
+    QCOMPARE(state().pos[1][1], 0.0625f);
+  }
+
+  // Both notices at once: the position's beneath the translation's, the
+  // views beneath both.
+  void noticesStack() {
+    for (const char* e : {"g113", "m21", "g311", "s3000"}) QVERIFY(apply_entry(state(), e));
+    QVERIFY(set_general_position(state(), 0.26, 0.3, 0.3));
+    trigger("Windowequ");
+    QWidget* warning = window->groupWarning();
+    PositionNotice* notice = window->positionNotice();
+    QVERIFY(warning);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(warning->geometry().top(), 0);
+    QCOMPARE(notice->geometry().top(), warning->geometry().bottom() + 1);
+    const int below = notice->geometry().bottom() + 1;
+    QCOMPARE(geometryOf(1).top(), below);
+    QCOMPARE(geometryOf(4).bottom() + 1, below + 2 * ((600 - below) / 2));
   }
 
   // The complete diagram's positions are the orbit of the general position:
