@@ -120,7 +120,14 @@ void WindowIntro::PushButton1_Pressed() {
   close();
 }
 
-void WindowIntro::PushButton2_Pressed() { QCoreApplication::exit(0); }
+void WindowIntro::PushButton2_Pressed() {
+  // Quit as the main window's own Quit does, asking first about unsaved
+  // work; its close event answers whether the program ends.
+  if (main_)
+    main_->close();
+  else
+    QCoreApplication::exit(0);
+}
 
 void WindowIntro::reject() { close(); }
 

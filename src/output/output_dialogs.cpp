@@ -8,9 +8,20 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
+#include <vector>
 
 namespace tessarin {
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("Dialogs/Pictures/folder");
+const QString kTypeKey = QStringLiteral("Dialogs/Pictures/type");
+
+}  // namespace
 
 QString chosen_type(const QString& path, const QStringList& offered, const QString& selected) {
   const QMimeDatabase mimes;
@@ -19,6 +30,12 @@ QString chosen_type(const QString& path, const QStringList& offered, const QStri
     for (const QString& suffix : mimes.mimeTypeForName(type).suffixes())
       if (name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) return type;
   return selected;
+}
+
+QtOutputDialogs::QtOutputDialogs(QSettings* settings) : settings_(settings) {
+  if (!settings_) return;
+  folder_ = settings_->value(kFolderKey).toString();
+  type_ = settings_->value(kTypeKey).toString();
 }
 
 SaveChoice QtOutputDialogs::saveFileName(QWidget* parent, const QString& title,
@@ -32,8 +49,9 @@ SaveChoice QtOutputDialogs::saveFileName(QWidget* parent, const QString& title,
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setMimeTypeFilters(mimeTypes);
-  dialog.selectMimeTypeFilter(mimeTypes.value(0));
-  dialog.setDefaultSuffix(suffixOf(mimeTypes.value(0)));
+  const QString proposedType = chosen_type(proposedName, mimeTypes, mimeTypes.value(0));
+  dialog.selectMimeTypeFilter(proposedType);
+  dialog.setDefaultSuffix(suffixOf(proposedType));
   dialog.setDirectory(folder());
   dialog.selectFile(proposedName);
   const QString stem = QFileInfo(proposedName).completeBaseName();
@@ -45,9 +63,27 @@ SaveChoice QtOutputDialogs::saveFileName(QWidget* parent, const QString& title,
   if (dialog.exec() != QDialog::Accepted) return {};
   const QString path = dialog.selectedFiles().value(0);
   if (path.isEmpty()) return {};
-  // The next dialog of this run opens where the user saved last.
+  // The next dialog opens where the user saved last.
   folder_ = QFileInfo(path).absolutePath();
-  return {path, chosen_type(path, mimeTypes, dialog.selectedMimeTypeFilter())};
+  type_ = chosen_type(path, mimeTypes, dialog.selectedMimeTypeFilter());
+  if (settings_) {
+    settings_->setValue(kFolderKey, folder_);
+    settings_->setValue(kTypeKey, type_);
+  }
+  return {path, type_};
+}
+
+int QtOutputDialogs::choose(QWidget* parent, const QString& title, const QString& question,
+                            const QStringList& options) {
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+  std::vector<QAbstractButton*> buttons;
+  for (const QString& option : options)
+    buttons.push_back(box.addButton(option, QMessageBox::AcceptRole));
+  box.addButton(QMessageBox::Cancel);
+  if (!buttons.empty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+  box.exec();
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
 }
 
 bool QtOutputDialogs::pageSetup(QWidget* parent, QPrinter& printer) {
@@ -74,7 +110,7 @@ void QtOutputDialogs::report(QWidget* parent, const QString& message) {
 }
 
 QString QtOutputDialogs::folder() const {
-  if (!folder_.isEmpty()) return folder_;
+  if (!folder_.isEmpty() && QDir(folder_).exists()) return folder_;
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QPrinter;
+class QSettings;
 class QWidget;
 
 namespace tessarin {
@@ -26,11 +27,21 @@ class OutputDialogs {
   virtual ~OutputDialogs() = default;
 
   // A save dialog titled `title` for a file of one of the MIME types
-  // `mimeTypes`, the first of them selected, proposing `proposedName`.
-  // Returns the chosen path and type; the path is empty when the user
-  // cancels.
+  // `mimeTypes`, proposing `proposedName` with the type its name ends in
+  // selected (else the first). Returns the chosen path and type; the path
+  // is empty when the user cancels.
   virtual SaveChoice saveFileName(QWidget* parent, const QString& title,
                                   const QStringList& mimeTypes, const QString& proposedName) = 0;
+
+  // The type the user saved a picture as last (kept between runs where the
+  // dialogs keep settings), or empty.
+  virtual QString lastSavedType() const { return {}; }
+
+  // A question titled `title` answered by one of `options` (buttons, the
+  // first the default); the index of the one chosen, or -1 when the user
+  // cancels.
+  virtual int choose(QWidget* parent, const QString& title, const QString& question,
+                     const QStringList& options) = 0;
 
   // The page-setup dialog on `printer`; true when the user confirms.
   virtual bool pageSetup(QWidget* parent, QPrinter& printer) = 0;
@@ -43,20 +54,28 @@ class OutputDialogs {
   virtual void report(QWidget* parent, const QString& message) = 0;
 };
 
-// Qt's own dialogs. The save dialog opens where the user saved last in this
-// run, else in the pictures folder; choosing another type there renames the
-// proposed file to match.
+// Qt's own dialogs. The save dialog opens where the user saved last, else in
+// the pictures folder; choosing another type there renames the proposed file
+// to match. With `settings`, the folder and the type last saved are kept
+// between runs.
 class QtOutputDialogs final : public OutputDialogs {
  public:
+  explicit QtOutputDialogs(QSettings* settings = nullptr);
+
   SaveChoice saveFileName(QWidget* parent, const QString& title, const QStringList& mimeTypes,
                           const QString& proposedName) override;
+  int choose(QWidget* parent, const QString& title, const QString& question,
+             const QStringList& options) override;
   bool pageSetup(QWidget* parent, QPrinter& printer) override;
   bool print(QWidget* parent, QPrinter& printer) override;
   void report(QWidget* parent, const QString& message) override;
+  QString lastSavedType() const override { return type_; }
 
  private:
   QString folder() const;
+  QSettings* settings_;
   QString folder_;
+  QString type_;
 };
 
 }  // namespace tessarin

@@ -1,6 +1,8 @@
 #include "output/saveplot.hpp"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "output/output_dialogs.hpp"
 #include "platform/picture_format.hpp"
@@ -29,13 +31,17 @@ SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWi
 
   QStringList types;
   for (const PictureType& t : kPictureTypes) types << QString::fromLatin1(t.mimeType);
+  // Three pictures of one diagram are nearly always wanted in one type: each
+  // dialog proposes the type chosen in the one before.
+  PictureFormat proposed = picture_format_of(dialogs.lastSavedType()).value_or(PictureFormat::png);
   const auto tell = [&](const QString& message) {
     out.messages << message;
     dialogs.report(parent, message);
   };
   for (const View& view : kViews) {
-    // Proposed as PNG; the dialog's type list offers the others.
-    const QString name = QString::fromLatin1(view.fileStem) + QStringLiteral(".png");
+    // The dialog's type list offers the others.
+    const QString name = QString::fromLatin1(view.fileStem) + QLatin1Char('.') +
+                         QString::fromLatin1(picture_type(proposed).suffix);
     if (!pictures.made(view.number)) {
       // Nothing to save; say so instead of offering a file.
       tell(QStringLiteral("The picture \u201c%1\u201d (%2 \u00d7 %3 pixels) could not be created: "
@@ -50,6 +56,7 @@ SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWi
     if (choice.path.isEmpty()) continue;
     const QByteArray path = QFile::encodeName(choice.path);
     const PictureFormat format = picture_format_of(choice.mimeType).value_or(PictureFormat::png);
+    proposed = format;
     QString why;
     const std::optional<QByteArray> bytes =
         format == PictureFormat::png
@@ -70,4 +77,29 @@ SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWi
   if (refresh) refresh();
   return out;
 }
+
+QString saved_files_message(const QStringList& written) {
+  if (written.isEmpty()) return {};
+  const QString folder = QFileInfo(written.first()).absolutePath();
+  QStringList names;
+  for (const QString& path : written) {
+    if (QFileInfo(path).absolutePath() != folder) {
+      names.clear();
+      break;
+    }
+    names << QFileInfo(path).fileName();
+  }
+  const auto listed = [](QStringList items) {
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last
+                           : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+  };
+  if (names.isEmpty()) {
+    QStringList paths;
+    for (const QString& path : written) paths << QDir::toNativeSeparators(path);
+    return QStringLiteral("Saved %1").arg(listed(paths));
+  }
+  return QStringLiteral("Saved %1 in %2").arg(listed(names), QDir::toNativeSeparators(folder));
+}
+
 }  // namespace tessarin

@@ -27,10 +27,15 @@ struct SaveOutcome {
 
 // For a main window of `window` size: draws the ab, bc and ca views of `m`
 // into three pictures at the saving size, asks for a file for each, writes
-// those accepted, then calls `refresh`.
+// those accepted, then calls `refresh`. The first dialog proposes the type
+// saved last, each later one the type chosen in the one before.
 // With `complete`, the complete diagram.
 SaveOutcome saveplot(const Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
                      const std::function<void()>& refresh,
                      const CompleteDiagram* complete = nullptr);
+
+// Where the files `written` went, for the status bar: their names and the
+// folder they share, else each whole path; empty when nothing was written.
+QString saved_files_message(const QStringList& written);
 
 }  // namespace tessarin

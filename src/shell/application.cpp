@@ -2,7 +2,8 @@
 
 namespace tessarin {
 
-Application::Application() : window_(record_, Services{prompts_, outputDialogs_, update_}) {}
+Application::Application()
+    : window_(record_, Services{prompts_, outputDialogs_, update_, &settings_}) {}
 
 void Application::open(bool showCommands, const QString& construction) {
   window_.Event_Opening();

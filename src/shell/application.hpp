@@ -2,6 +2,8 @@
 // and the main window, and hands the first two to the windows it creates.
 #pragma once
 
+#include <QSettings>
+
 #include "about/window_download.hpp"
 #include "model/module1.hpp"
 #include "output/output_dialogs.hpp"
@@ -26,8 +28,12 @@ class Application {
 
  private:
   Module1 record_;
-  DialogPrompts prompts_;
-  QtOutputDialogs outputDialogs_;
+  // The platform's place for a user's settings; the dialogs keep their
+  // folders there too.
+  QSettings settings_{QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tessarin"),
+                      QStringLiteral("Tessarin")};
+  DialogPrompts prompts_{&settings_};
+  QtOutputDialogs outputDialogs_{&settings_};
   UpdateServices update_ = systemUpdateServices();
   Window1 window_;
 };

@@ -1,11 +1,10 @@
 #include "shell/clipboard.hpp"
 
-#include <QBuffer>
 #include <QMimeData>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include "platform/painter_surface.hpp"
+#include "platform/vector_pictures.hpp"
 #include "render/display.hpp"
 
 namespace tessarin {
@@ -34,37 +33,34 @@ void draw_views(QPainter& painter, const Module1& m, const ViewGeometry& g,
 }  // namespace
 
 QImage views_picture(const Module1& m, const ViewGeometry& g, const std::vector<int>& views,
-                     const CompleteDiagram* complete) {
-  QImage image(views_size(g, views), QImage::Format_RGB32);
+                     const CompleteDiagram* complete, int scale) {
+  QImage image(views_size(g, views) * scale, QImage::Format_RGB32);
   if (image.isNull()) return image;
   image.fill(Qt::white);
   QPainter painter(&image);
+  painter.scale(scale, scale);
   draw_views(painter, m, g, views, complete);
   return image;
 }
 
 QByteArray views_svg(const Module1& m, const ViewGeometry& g, const std::vector<int>& views,
                      const CompleteDiagram* complete) {
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
+  // As wide as a page's text, in the fonts it was measured in.
   const QSize size = views_size(g, views);
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setTitle(QStringLiteral("Tessarin"));
-  QPainter painter(&generator);
-  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-  draw_views(painter, m, g, views, complete);
-  painter.end();
-  return svg;
+  return svg_document(size, text_block_width_mm(size), QStringLiteral("Tessarin"),
+                      [&](QPainter& painter) { draw_views(painter, m, g, views, complete); })
+      .value_or(QByteArray());
 }
 
 QMimeData* views_mime_data(const Module1& m, const std::vector<int>& views,
                            const CompleteDiagram* complete) {
   const ViewGeometry g = screen_geometry(m);
   auto* data = new QMimeData;
-  data->setImageData(views_picture(m, g, views, complete));
+  constexpr int kScale = 2;
+  QImage picture = views_picture(m, g, views, complete, kScale);
+  picture.setDotsPerMeterX(picture.dotsPerMeterX() * kScale);
+  picture.setDotsPerMeterY(picture.dotsPerMeterY() * kScale);
+  data->setImageData(picture);
   data->setData(QStringLiteral("image/svg+xml"), views_svg(m, g, views, complete));
   return data;
 }

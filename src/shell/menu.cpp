@@ -26,55 +26,58 @@ constexpr int kView = 1, kSystem = 2;
 // Items that open a window or a dialog end with an ellipsis, as desktop
 // menus mark them.
 constexpr MenuItemRow kItems[] = {
-    {"FileMenu", "FileUndo", "Undo", "Cmd+Z", false, 0, kNone, &W::FileUndo},
-    {"FileMenu", "FileNew", "New", "Cmd+N", false, 0, kNone, &W::FileNew},
-    {"FileMenu", "FilePrint", "Print (3 pages)\u2026", "Cmd+P", false, 0, kNone, &W::FilePrint},
-    {"FileMenu", "FileSavePlot", "Save Plots (3 files)\u2026", "Cmd+S", false, 0, kNone,
+    {"FileMenu", "FileUndo", "&Undo", "Cmd+Z", false, 0, kNone, &W::FileUndo},
+    {"FileMenu", "FileRedo", "&Redo", nullptr, false, 0, kNone, &W::FileRedo, QKeySequence::Redo},
+    {"FileMenu", "FileNew", "&New", "Cmd+N", false, 0, kNone, &W::FileNew},
+    {"FileMenu", "FilePrint", "&Print (3 pages)\u2026", "Cmd+P", false, 0, kNone, &W::FilePrint},
+    {"FileMenu", "FileSavePlot", "&Save Plots (3 files)\u2026", "Cmd+S", false, 0, kNone,
      &W::FileSavePlot},
-    {"FileMenu", "FileOpenConstruction", "Open Construction\u2026", "Cmd+O", false, 0, kNone,
+    {"FileMenu", "FileOpenConstruction", "&Open Construction\u2026", "Cmd+O", false, 0, kNone,
      &W::FileOpenConstruction},
-    {"FileMenu", "FileSaveConstruction", "Save Construction\u2026", "Cmd+Shift+S", false, 0, kNone,
+    // Its list is a menu of its own, which the window fills as it opens.
+    {"FileMenu", "FileOpenRecent", "Open Recen&t", nullptr, false, 0, kNone, &W::FileOpenRecent},
+    {"FileMenu", "FileSaveConstruction", "Save &Construction\u2026", "Cmd+Shift+S", false, 0, kNone,
      &W::FileSaveConstruction},
     {"FileMenu", "UntitledItem", "-", nullptr, false, 0, kNone, nullptr},
-    {"FileMenu", "FileCheck", "Check for updates\u2026", "Cmd+U", false, 0, kNone, &W::FileCheck},
-    {"FileMenu", "FileAbout", "About this program", nullptr, false, 0, QAction::AboutRole,
+    {"FileMenu", "FileCheck", "Chec&k for updates\u2026", "Cmd+U", false, 0, kNone, &W::FileCheck},
+    {"FileMenu", "FileAbout", "&About this program", nullptr, false, 0, QAction::AboutRole,
      &W::FileAbout},
-    {"FileMenu", "FileQuit", "Quit", "Cmd+Q", false, 0, QAction::QuitRole, &W::FileQuit},
-    {"EditMenu", "EditCopy", "Copy", "Cmd+C", false, 0, kNone, &W::EditCopy},
-    {"SymmetryMenu", "SymmetryMirror", "Mirror\u2026", "Cmd+M", false, 0, kNone,
+    {"FileMenu", "FileQuit", "&Quit", "Cmd+Q", false, 0, QAction::QuitRole, &W::FileQuit},
+    {"EditMenu", "EditCopy", "&Copy", "Cmd+C", false, 0, kNone, &W::EditCopy},
+    {"SymmetryMenu", "SymmetryMirror", "&Mirror\u2026", "Cmd+M", false, 0, kNone,
      &W::SymmetryMirror},
-    {"SymmetryMenu", "SymmetryGlide", "Glide\u2026", "Cmd+G", false, 0, kNone, &W::SymmetryGlide},
-    {"SymmetryMenu", "SymmetryRotation", "Rotation\u2026", "Cmd+R", false, 0, kNone,
+    {"SymmetryMenu", "SymmetryGlide", "&Glide\u2026", "Cmd+G", false, 0, kNone, &W::SymmetryGlide},
+    {"SymmetryMenu", "SymmetryRotation", "&Rotation\u2026", "Cmd+R", false, 0, kNone,
      &W::SymmetryRotation},
-    {"SymmetryMenu", "SymmetryScrew", "Screw\u2026", "Cmd+T", false, 0, kNone, &W::SymmetryScrew},
-    {"SymmetryMenu", "SymmetryInversion", "Inversion\u2026", "Cmd+I", false, 0, kNone,
+    {"SymmetryMenu", "SymmetryScrew", "&Screw\u2026", "Cmd+T", false, 0, kNone, &W::SymmetryScrew},
+    {"SymmetryMenu", "SymmetryInversion", "&Inversion\u2026", "Cmd+I", false, 0, kNone,
      &W::SymmetryInversion},
-    {"SymmetryMenu", "SymmetryLatticecentering", "Lattice centering\u2026", "Cmd+L", false, 0,
+    {"SymmetryMenu", "SymmetryLatticecentering", "&Lattice centering\u2026", "Cmd+L", false, 0,
      kNone, &W::SymmetryLatticecentering},
-    {"SymmetryMenu", "SymmetryName", "Name the group\u2026", nullptr, false, 0, kNone,
+    {"SymmetryMenu", "SymmetryName", "&Name the group\u2026", "Cmd+Shift+N", false, 0, kNone,
      &W::SymmetryName},
     {"SymmetryMenu", "UntitledMenu1", "-", nullptr, false, 0, kNone, nullptr},
-    {"SymmetryMenu", "SymmetryMonoclinic", "Monoclinic", nullptr, true, kSystem, kNone,
+    {"SymmetryMenu", "SymmetryMonoclinic", "M&onoclinic", nullptr, true, kSystem, kNone,
      &W::SymmetryMonoclinic},
-    {"SymmetryMenu", "SymmetryOrthorhombic", "Orthorhombic", nullptr, true, kSystem, kNone,
+    {"SymmetryMenu", "SymmetryOrthorhombic", "Ort&horhombic", nullptr, true, kSystem, kNone,
      &W::SymmetryOrthorhombic},
-    {"WindowMenu", "Windowab", "ab plane", "Cmd+1", true, kView, kNone, &W::Windowab},
-    {"WindowMenu", "Windowbc", "bc plane", "Cmd+2", true, kView, kNone, &W::Windowbc},
-    {"WindowMenu", "Windowca", "ca plane", "Cmd+3", true, kView, kNone, &W::Windowca},
-    {"WindowMenu", "window3", "all three with key", "Cmd+4", true, kView, kNone, &W::Window3},
+    {"WindowMenu", "Windowab", "&ab plane", "Cmd+1", true, kView, kNone, &W::Windowab},
+    {"WindowMenu", "Windowbc", "&bc plane", "Cmd+2", true, kView, kNone, &W::Windowbc},
+    {"WindowMenu", "Windowca", "&ca plane", "Cmd+3", true, kView, kNone, &W::Windowca},
+    {"WindowMenu", "window3", "all three with &key", "Cmd+4", true, kView, kNone, &W::Window3},
     {"WindowMenu", "UntitledItem2", "-", nullptr, false, 0, kNone, nullptr},
-    {"WindowMenu", "Windowsym", "symmetry elements", "Cmd+D", true, 0, kNone, &W::Windowsym},
-    {"WindowMenu", "Windowequ", "equivalent positions", "Cmd+E", true, 0, kNone, &W::Windowequ},
-    {"WindowMenu", "Windowcomplete", "Complete diagram", "Cmd+J", true, 0, kNone,
+    {"WindowMenu", "Windowsym", "&symmetry elements", "Cmd+D", true, 0, kNone, &W::Windowsym},
+    {"WindowMenu", "Windowequ", "&equivalent positions", "Cmd+E", true, 0, kNone, &W::Windowequ},
+    {"WindowMenu", "Windowcomplete", "C&omplete diagram", "Cmd+J", true, 0, kNone,
      &W::Windowcomplete},
-    {"WindowMenu", "Windowcolour", "derived elements in colour", nullptr, true, 0, kNone,
+    {"WindowMenu", "Windowcolour", "derived elements in co&lour", nullptr, true, 0, kNone,
      &W::Windowcolour},
-    {"WindowMenu", "Windowloc", "position coordinates\u2026", nullptr, false, 0, kNone,
+    {"WindowMenu", "Windowloc", "&position coordinates\u2026", nullptr, false, 0, kNone,
      &W::Windowloc},
-    {"WindowMenu", "Windowgroup", "Space group\u2026", "Cmd+K", false, 0, kNone, &W::Windowgroup},
-    {"WindowMenu", "Windowname", "group name", nullptr, true, 0, kNone, &W::Windowname},
+    {"WindowMenu", "Windowgroup", "Space &group\u2026", "Cmd+K", false, 0, kNone, &W::Windowgroup},
+    {"WindowMenu", "Windowname", "group &name", "Cmd+Shift+H", true, 0, kNone, &W::Windowname},
     {"WindowMenu", "UntitledSeparator", "-", nullptr, false, 0, kNone, nullptr},
-    {"WindowMenu", "Windowpref", "Preferences\u2026", "Cmd+Y", false, 0, QAction::PreferencesRole,
+    {"WindowMenu", "Windowpref", "P&references\u2026", "Cmd+Y", false, 0, QAction::PreferencesRole,
      &W::Windowpref},
 };
 
@@ -122,6 +125,10 @@ QString portableShortcut(const char* shortcut) {
 
 void buildMenuBar(QMenuBar& bar) {
   std::map<int, QActionGroup*> choiceSets;
+  QList<QKeySequence> standard;  // taken by the platform's standard commands
+  for (const MenuItemRow& item : menuItemTable())
+    if (item.standardKey != QKeySequence::UnknownKey)
+      standard << QKeySequence::keyBindings(item.standardKey);
   for (const MenuRow& menuRow : menuTable()) {
     QMenu* menu = bar.addMenu(QString::fromUtf8(menuRow.caption));
     menu->setObjectName(QString::fromLatin1(menuRow.name));
@@ -133,7 +140,12 @@ void buildMenuBar(QMenuBar& bar) {
         action = menu->addSeparator();
       } else {
         action = menu->addAction(QString::fromUtf8(item.caption));
-        if (item.shortcut) action->setShortcut(QKeySequence(portableShortcut(item.shortcut)));
+        if (item.standardKey != QKeySequence::UnknownKey) {
+          action->setShortcuts(item.standardKey);
+        } else if (item.shortcut) {
+          const QKeySequence keys(portableShortcut(item.shortcut));
+          if (!standard.contains(keys)) action->setShortcut(keys);
+        }
         action->setCheckable(item.checkable);
         if (item.choiceSet != 0) {
           QActionGroup*& set = choiceSets[item.choiceSet];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
 #include <QString>
 #include <array>
 #include <span>
@@ -27,6 +28,9 @@ struct MenuItemRow {
   int choiceSet;         // items with the same non-zero number are one exclusive choice
   QAction::MenuRole role;
   void (Window1::*handler)();  // nullptr for a separator
+  // The platform's own keys for the command, where it has a standard one;
+  // they take precedence over any other item's shortcut.
+  QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
 };
 
 // The menus, in order, and every item, in menu order.
@@ -37,8 +41,10 @@ std::span<const MenuItemRow> menuItemTable();
 // the Command key on macOS (Qt maps "Ctrl" to it there).
 QString portableShortcut(const char* shortcut);
 
-// Fills `bar` with the three menus and their items. Every item's
-// QAction::objectName() is its name; checkable items start unchecked.
+// Fills `bar` with the menus and their items. Every item's
+// QAction::objectName() is its name; checkable items start unchecked. Where
+// a platform's standard keys for one command (Redo's Ctrl+Y on Windows) are
+// another item's shortcut, the standard command keeps them.
 void buildMenuBar(QMenuBar& bar);
 
 // The item called `name` (compared without regard to letter case), or nullptr.

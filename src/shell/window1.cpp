@@ -6,12 +6,17 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
 #include <QToolButton>
 #include <algorithm>
 #include <variant>
@@ -29,6 +34,7 @@
 #include "shell/application.hpp"
 #include "shell/canvas.hpp"
 #include "shell/clipboard.hpp"
+#include "shell/kept_settings.hpp"
 #include "shell/menu.hpp"
 #include "shell/position_notice.hpp"
 #include "shell/window_debug.hpp"
@@ -46,6 +52,22 @@ constexpr int kStartHeight = 600;
 // apart; the smallest size the preferences offer is twice as large.
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 240;
+// How long a status bar message stays.
+constexpr int kStatusMessageMs = 20000;
+
+// The user's work as its file keeps it: the system, the general position
+// and the steps, which the questions about unsaved work protect. Neither the
+// display switches nor where Undo last regenerated the positions count: a
+// step added and undone leaves nothing to save.
+std::string construction_text(const Module1& m) {
+  Module1 c = m;
+  c.sym = 1;
+  c.eqpos = 0;
+  c.regenerated = 0;
+  return write_construction(c);
+}
+
+bool has_steps(const Module1& m) { return !complete_steps(m).empty(); }
 
 // The area below the menu bar; its size is the window size the program uses.
 class ContentArea final : public QWidget {
@@ -72,6 +94,11 @@ Window1::Window1(Module1& record, const Services& services, QWidget* parent)
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
   buildMenuBar(*menuBar());
+  recentMenu_ = new QMenu(this);
+  recentMenu_->setObjectName(QStringLiteral("FileOpenRecentMenu"));
+  item(QStringLiteral("FileOpenRecent"))->setMenu(recentMenu_);
+  connect(recentMenu_, &QMenu::aboutToShow, this, &Window1::FileOpenRecent);
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
 
   content_ = new ContentArea(*this, this);
   content_->setObjectName(QStringLiteral("Content"));
@@ -134,6 +161,7 @@ Window1::Window1(Module1& record, const Services& services, QWidget* parent)
   about_ =
       std::make_unique<AboutWindows>(record_, services_.update, this, [this] { showAndRaise(); });
   AddMenuHandlers();
+  FileOpenRecent();
   setContentSize(kStartWidth, kStartHeight);
 }
 
@@ -174,12 +202,20 @@ void Window1::updateMenuStates() {
   };
   for (const auto& [name, checked] : marks) item(QString::fromLatin1(name))->setChecked(checked);
   item(QStringLiteral("FileUndo"))->setEnabled(can_undo(record_));
+  item(QStringLiteral("FileRedo"))->setEnabled(can_redo(record_, redo_));
   item(QStringLiteral("Windowcolour"))->setEnabled(completeMode_);
 }
 
 void Window1::Event_Opening() {
+  const KeptSettings kept = readSettings();
+  if (kept.content) setContentSize(kept.content->width(), kept.content->height());
+  // Only where a screen still shows the title bar: screens come and go.
+  if (kept.position && QGuiApplication::screenAt(*kept.position + QPoint(40, 10)))
+    move(*kept.position);
   const QSize content = contentSize();
   startup(record_, content.width(), content.height());
+  applySettings(kept);
+  savedText_ = construction_text(record_);
   refresh();
   // The intro's OK shows this window; on that first show the layout settles
   // and the content is made exactly the size it has now (showAndRaise).
@@ -208,13 +244,20 @@ int Window1::menuBarHeight(int width) const {
 void Window1::setContentSize(int width, int height) {
   width = std::max(width, kMinimumWidth);
   height = std::max(height, kMinimumHeight);
-  resize(width, height + menuBarHeight(width));
+  const int mbh = menuBarHeight(width);
+  // The status bar's share, as the layout works it out.
+  const QStatusBar* bar = statusBar();
+  const int sbh = std::max(bar->heightForWidth(width), bar->minimumSizeHint().height());
+  resize(width, height + mbh + sbh);
   // While the window is hidden its layout is not yet active: place the menu
   // bar and the content as the layout will, so the content size is right
   // from the start.
-  const int mbh = menuBarHeight(width);
   menuBar()->setGeometry(0, 0, width, mbh);
-  layout()->setGeometry(QRect(0, mbh, width, height));
+  layout()->setGeometry(QRect(0, mbh, width, height + sbh));
+  if (const int missing = height - content_->height(); missing != 0) {
+    resize(width, height + mbh + sbh + missing);
+    layout()->setGeometry(QRect(0, mbh, width, height + sbh + missing));
+  }
 }
 
 void Window1::refresh() {
@@ -295,7 +338,7 @@ void Window1::Windowequ() { toggleSwitch(record_.eqpos); }
 
 void Window1::updateGroup() {
   const bool renamed = nameGroup();
-  showGroupName();
+  updateTitle();
   if (groupWindow_) groupWindow_->show_report(group_, record_, showGroupName_);
   if (completeMode_) updateComplete();
   if (renamed) showNotice();
@@ -310,12 +353,26 @@ bool Window1::nameGroup() {
   return true;
 }
 
-void Window1::showGroupName() {
-  const bool named = showGroupName_ && group_.identified();
-  setWindowTitle(named ? QStringLiteral("Tessarin \u2014 %1 (No. %2)")
-                             .arg(QString::fromStdString(group_.today_symbol()))
-                             .arg(group_.number)
-                       : QStringLiteral("Tessarin"));
+void Window1::updateTitle() {
+  // "cmcm.tessarin — C m c m (No. 63) — Tessarin", the file marked while
+  // it differs from the construction, the group left out while hidden.
+  const bool unsaved = hasUnsavedWork();
+  QStringList parts;
+  if (!currentFile_.isEmpty())
+    parts << QFileInfo(currentFile_).fileName() + QStringLiteral("[*]");
+  else if (unsaved)
+    parts << QStringLiteral("Untitled[*]");
+  if (showGroupName_ && group_.identified())
+    parts << QStringLiteral("%1 (No. %2)")
+                 .arg(QString::fromStdString(group_.today_symbol()))
+                 .arg(group_.number);
+  parts << QStringLiteral("Tessarin");
+  setWindowTitle(parts.join(QStringLiteral(" \u2014 ")));
+  setWindowModified(unsaved);
+}
+
+bool Window1::hasUnsavedWork() const {
+  return has_steps(record_) && construction_text(record_) != savedText_;
 }
 
 void Window1::updateComplete() {
@@ -369,6 +426,9 @@ void Window1::Windowgroup() {
   if (!groupWindow_) {
     groupWindow_ = new WindowGroup();
     groupWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu bar's shortcuts work while the window has the focus.
+    for (const MenuItemRow& row : menuItemTable())
+      if (row.handler) groupWindow_->addAction(item(QString::fromLatin1(row.name)));
     groupWindow_->show_report(group_, record_, showGroupName_);
   }
   groupWindow_->show();
@@ -428,17 +488,54 @@ void Window1::FileUndo() {
   chain_->abandon();
   if (!can_undo(record_)) return;
   services_.prompts.beep();
-  if (const Outcome o = undo(record_); !o)
+  if (const Outcome o = undo(record_, redo_); !o)
     services_.prompts.inform(this, QString::fromStdString(o.message));
+  refresh();
+}
+
+void Window1::FileRedo() {
+  chain_->abandon();
+  if (!can_redo(record_, redo_)) return;
+  (void)redo(record_, redo_);
   refresh();
 }
 
 void Window1::FileNew() {
   chain_->abandon();
-  if (services_.prompts.choice(this, QStringLiteral("Start a new diagram?"), QString(),
-                               QStringLiteral("Erase"), QString(), QStringLiteral("Cancel")) == 1) {
+  if (mayErase(QStringLiteral("Start a new diagram?"))) {
     new_diagram(record_);
+    currentFile_.clear();
+    savedText_ = construction_text(record_);
     refresh();
+  }
+}
+
+bool Window1::mayErase(const QString& question) {
+  if (!hasUnsavedWork())
+    return services_.prompts.choice(this, question, QString(), QStringLiteral("Erase"), QString(),
+                                    QStringLiteral("Cancel")) == 1;
+  switch (services_.prompts.choice(
+      this, question, QStringLiteral("The construction has steps not yet saved to a file."),
+      QStringLiteral("Save\u2026"), QStringLiteral("Erase"), QStringLiteral("Cancel"))) {
+    case 1: return saveConstruction();
+    case 2: return true;
+    default: return false;
+  }
+}
+
+bool Window1::mayQuit() {
+  if (!hasUnsavedWork()) return true;
+  const QString why =
+      currentFile_.isEmpty()
+          ? QStringLiteral("Its steps are lost if you don't save them.")
+          : QStringLiteral("The changes to \u201c%1\u201d are lost if you don't save them.")
+                .arg(QFileInfo(currentFile_).fileName());
+  switch (services_.prompts.choice(this, QStringLiteral("Save the construction?"), why,
+                                   QStringLiteral("Save\u2026"), QStringLiteral("Don't Save"),
+                                   QStringLiteral("Cancel"))) {
+    case 1: return saveConstruction();
+    case 2: return true;
+    default: return false;
   }
 }
 
@@ -448,8 +545,10 @@ void Window1::FilePrint() {
 }
 
 void Window1::FileSavePlot() {
-  saveplot(
+  const SaveOutcome out = saveplot(
       record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); }, complete());
+  if (!out.written.isEmpty())
+    statusBar()->showMessage(saved_files_message(out.written), kStatusMessageMs);
 }
 
 namespace {
@@ -459,19 +558,85 @@ const QString kConstructionFilter =
 
 }  // namespace
 
-void Window1::FileSaveConstruction() {
+void Window1::FileSaveConstruction() { (void)saveConstruction(); }
+
+bool Window1::saveConstruction() {
   chain_->abandon();
+  // The file it came from, to save it again there; else a name to start from.
+  const QString proposed =
+      !currentFile_.isEmpty()
+          ? currentFile_
+          : QStringLiteral("construction.%1").arg(QLatin1String(kConstructionFileExtension));
   std::optional<QString> path = services_.prompts.chooseFile(
-      this, QStringLiteral("Save Construction"), kConstructionFilter,
-      QStringLiteral("construction.%1").arg(QLatin1String(kConstructionFileExtension)), true);
-  if (!path) return;
+      this, QStringLiteral("Save Construction"), kConstructionFilter, proposed, true);
+  if (!path) return false;
   const QString suffix = QStringLiteral(".%1").arg(QLatin1String(kConstructionFileExtension));
   if (!path->endsWith(suffix, Qt::CaseInsensitive)) *path += suffix;
   if (const auto failure = write_file(QFile::encodeName(*path),
-                                      QByteArray::fromStdString(write_construction(record_))))
+                                      QByteArray::fromStdString(write_construction(record_)))) {
     services_.prompts.inform(
         this, QStringLiteral("The construction could not be saved as \u201c%1\u201d: %2.")
                   .arg(QDir::toNativeSeparators(*path), failure->why));
+    return false;
+  }
+  nowInFile(*path);
+  statusBar()->showMessage(
+      QStringLiteral("Saved the construction as %1").arg(QDir::toNativeSeparators(*path)),
+      kStatusMessageMs);
+  return true;
+}
+
+void Window1::nowInFile(const QString& path) {
+  currentFile_ = QFileInfo(path).absoluteFilePath();
+  savedText_ = construction_text(record_);
+  rememberFile(currentFile_);
+  updateTitle();
+}
+
+void Window1::rememberFile(const QString& path) {
+  recent_ = recent_with(recent_, path);
+  if (QSettings* store = services_.settings)
+    store->setValue(QStringLiteral("Files/recent"), recent_);
+  FileOpenRecent();
+}
+
+void Window1::FileOpenRecent() {
+  const QStringList existing = existing_files(recent_);
+  if (existing != recent_) {
+    recent_ = existing;
+    if (QSettings* store = services_.settings)
+      store->setValue(QStringLiteral("Files/recent"), recent_);
+  }
+  recentMenu_->clear();
+  QStringList names;
+  for (const QString& path : recent_) names << QFileInfo(path).fileName();
+  for (qsizetype i = 0; i < recent_.size(); ++i) {
+    const QString path = recent_[i];
+    // Two files of one name are told apart by their folders.
+    QString caption = names[i];
+    if (names.count(names[i]) > 1)
+      caption +=
+          QStringLiteral("  (%1)").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
+    a->setStatusTip(QDir::toNativeSeparators(path));
+    a->setData(path);
+    connect(a, &QAction::triggered, this, [this, path] {
+      openConstruction(path);
+      updateMenuStates();
+    });
+  }
+  if (recent_.isEmpty())
+    recentMenu_->addAction(QStringLiteral("No constructions yet"))->setEnabled(false);
+  recentMenu_->addSeparator();
+  QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear the List"));
+  clear->setEnabled(!recent_.isEmpty());
+  connect(clear, &QAction::triggered, this, [this] {
+    recent_.clear();
+    if (QSettings* store = services_.settings)
+      store->setValue(QStringLiteral("Files/recent"), recent_);
+    FileOpenRecent();
+  });
 }
 
 void Window1::FileOpenConstruction() {
@@ -492,18 +657,20 @@ bool Window1::openConstruction(const QString& path) {
   // A construction is a few hundred bytes: read no more than the format
   // allows, and never from a FIFO or a device, which could hang the window.
   const auto read = read_small_file(QFile::encodeName(path), kMaxConstructionFileBytes);
-  if (const QString* why = std::get_if<QString>(&read)) return refuse(*why + QLatin1Char('.'));
+  if (const QString* why = std::get_if<QString>(&read)) {
+    // A file that is gone leaves Open Recent.
+    if (!QFileInfo::exists(path)) FileOpenRecent();
+    return refuse(*why + QLatin1Char('.'));
+  }
   const QByteArray& bytes = std::get<QByteArray>(read);
   Module1 loaded = record_;
   const LoadResult result = read_construction(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), loaded);
   if (!result) return refuse(QString::fromStdString(result.message));
   // What New would erase is erased only as New would: after asking.
-  if (record_.nc > 0 &&
-      services_.prompts.choice(this, QStringLiteral("Start a new diagram?"), QString(),
-                               QStringLiteral("Erase"), QString(), QStringLiteral("Cancel")) != 1)
-    return false;
+  if (record_.nc > 0 && !mayErase(QStringLiteral("Start a new diagram?"))) return false;
   record_ = loaded;
+  nowInFile(path);
   refresh();
   return true;
 }
@@ -519,7 +686,15 @@ void Window1::EditCopy() {
   QGuiApplication::clipboard()->setMimeData(views_mime_data(record_, views, complete()));
 }
 
-void Window1::FileQuit() { QApplication::exit(0); }
+void Window1::FileQuit() {
+  chain_->abandon();
+  if (mayQuit()) quit();
+}
+
+void Window1::quit() {
+  writeSettings();
+  if (services_.quit) services_.quit();
+}
 
 void Window1::Windowpref() {
   if (!preferences_) preferences_ = new WindowPreferences(*this);
@@ -531,8 +706,64 @@ void Window1::Windowpref() {
 WindowPreferences* Window1::preferencesWindow() const { return preferences_.data(); }
 
 void Window1::closeEvent(QCloseEvent* event) {
+  if (!mayQuit()) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  QApplication::exit(0);
+  quit();
+}
+
+// --- Settings kept between runs -------------------------------------------
+
+KeptSettings Window1::readSettings() {
+  QSettings* store = services_.settings;
+  if (!store) return {};
+  const SettingsRead read = read_settings(*store);
+  if (!read.warning.isEmpty()) {
+    qWarning().noquote() << read.warning;
+    // A store that cannot be read is written afresh when the program ends.
+    if (store->status() != QSettings::NoError) store->clear();
+  }
+  return read.kept;
+}
+
+void Window1::applySettings(const KeptSettings& k) {
+  record_.linethickness = k.linethickness;
+  record_.ifont = k.ifont;
+  record_.ipf = k.ipf;
+  record_.istamp = k.istamp;
+  record_.istep = k.istep;
+  record_.sym = k.sym;
+  record_.eqpos = k.eqpos;
+  completeMode_ = k.complete;
+  colourDerived_ = k.colour;
+  setViewMode(static_cast<ViewMode>(k.view));
+  recent_ = k.recent;
+  FileOpenRecent();
+}
+
+void Window1::writeSettings() {
+  QSettings* store = services_.settings;
+  if (!store) return;
+  KeptSettings k;
+  k.linethickness = record_.linethickness;
+  k.ifont = record_.ifont;
+  k.ipf = record_.ipf;
+  k.istamp = record_.istamp;
+  k.istep = record_.istep;
+  k.sym = record_.sym;
+  k.eqpos = record_.eqpos;
+  k.complete = completeMode_;
+  k.colour = colourDerived_;
+  k.view = static_cast<int>(viewMode_);
+  // A maximised window keeps the size and place it came back to.
+  if (!isMaximized() && !isFullScreen()) {
+    k.content = contentSize();
+    k.position = pos();
+  }
+  k.recent = recent_;
+  write_settings(*store, k);
 }
 
 // --- Symmetry menu --------------------------------------------------------
@@ -552,12 +783,14 @@ void Window1::latticeSystem(bool monoclinic) {
     case LatticeSwitch::Now: switchNow = true; break;
     case LatticeSwitch::AlreadyThere: break;
     case LatticeSwitch::Ask:
-      switchNow = services_.prompts.choice(
-                      this, QStringLiteral("Changing lattice types requires starting over."),
-                      QString(), QStringLiteral("Erase"), QString(), QStringLiteral("Cancel")) == 1;
+      switchNow = mayErase(QStringLiteral("Changing lattice types requires starting over."));
       break;
   }
-  if (switchNow) set_lattice_system(m, monoclinic);
+  if (switchNow) {
+    set_lattice_system(m, monoclinic);
+    currentFile_.clear();  // starting over, as New does
+    savedText_ = construction_text(record_);
+  }
   refresh();
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -15,10 +16,12 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 
 namespace tessarin {
 
 class AboutWindows;
+struct KeptSettings;
 class EntryChain;
 class PositionNotice;
 class ViewCanvas;
@@ -97,11 +100,14 @@ class Window1 : public QMainWindow {
 
   // Menu handlers, named after their items.
   void FileUndo();
+  void FileRedo();
   void FileNew();
   void FilePrint();
   void FileSavePlot();
   void FileSaveConstruction();
   void FileOpenConstruction();
+  // Fills the Open Recent list, without the files that are gone.
+  void FileOpenRecent();
   // Opens the construction file at `path` (after New's question when there
   // is a construction to lose); false when it was refused or cancelled.
   bool openConstruction(const QString& path);
@@ -134,10 +140,41 @@ class Window1 : public QMainWindow {
   // The content area changed size.
   void Event_Resized();
 
+  // The construction has steps that are not in a file as they stand: it
+  // differs from what was last saved or opened (the display switches
+  // apart), and is not empty. Quitting, New and Open ask about it first.
+  bool hasUnsavedWork() const;
+  // The construction file last saved or opened, or empty.
+  QString currentFile() const { return currentFile_; }
+  // Open Recent's list, the latest first.
+  QStringList recentFiles() const { return recent_; }
+  QMenu* recentMenu() const { return recentMenu_; }
+  const RedoList& redoList() const { return redo_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Asks "Save the construction?" when there is unsaved work: true when
+  // the program may go on (saved, or not wanted), false for Cancel.
+  bool mayQuit();
+  // Asks before `erase` replaces the construction: `question` with Erase
+  // and Cancel, and Save… first when there is unsaved work; true when it
+  // may go on.
+  bool mayErase(const QString& question);
+  // Save Construction's dialog and file; true when it was saved.
+  bool saveConstruction();
+  // The construction is now the one in `path` (saved or opened).
+  void nowInFile(const QString& path);
+  // Writes the settings and ends the program.
+  void quit();
+  // The settings kept between runs: read (defaults without a store, or
+  // from a damaged one), put in force after start-up, and written when the
+  // program ends.
+  KeptSettings readSettings();
+  void applySettings(const KeptSettings& kept);
+  void writeSettings();
+  void rememberFile(const QString& path);
   void AddMenuHandlers();
   // Every check mark from the state it shows (the view mode, the lattice
   // system, the two display switches) and Undo enabled when there is
@@ -154,9 +191,10 @@ class Window1 : public QMainWindow {
   // the warning.
   void updateGroup();
   // Its parts: the group named again (true when the construction changed
-  // since), the title, the complete diagram, the notice.
+  // since), the title (with the file and its modified mark), the complete
+  // diagram, the notice.
   bool nameGroup();
-  void showGroupName();
+  void updateTitle();
   void updateComplete();
   void showNotice();
   void placeWarning();
@@ -185,6 +223,13 @@ class Window1 : public QMainWindow {
   QWidget* warning_ = nullptr;
   QLabel* warningText_ = nullptr;
   PositionNotice* positionNotice_ = nullptr;
+  RedoList redo_;
+  // The file the construction was last saved to or opened from, and the
+  // construction as it was then.
+  QString currentFile_;
+  std::string savedText_;
+  QStringList recent_;
+  QMenu* recentMenu_ = nullptr;
 };
 
 }  // namespace tessarin

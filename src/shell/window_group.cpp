@@ -1,8 +1,15 @@
 #include "shell/window_group.hpp"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -75,15 +82,38 @@ WindowGroup::WindowGroup(QWidget* parent)
   TextArea1 = new QPlainTextEdit(this);
   TextArea1->setObjectName(QStringLiteral("TextArea1"));
   TextArea1->setReadOnly(true);
-  TextArea1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  TextArea1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  TextArea1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TextArea1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(TextArea1);
+  // A window that only shows: Escape puts it away, as it does a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void WindowGroup::show_report(const GroupReport& report, const Module1& m, bool showName) {
-  TextArea1->setPlainText(group_window_text(report, m, showName));
+  const QString text = group_window_text(report, m, showName);
+  // Every refresh reports the group again; the same text keeps its scroll.
+  if (text == TextArea1->toPlainText()) return;
+  TextArea1->setPlainText(text);
+
+  const QFontMetrics metrics(TextArea1->font());
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  // Around the text: the layout's margins, the frame, the document's
+  // margins and the vertical scroll bar.
+  const QMargins margins = layout()->contentsMargins();
+  const int needed = widest + margins.left() + margins.right() + 2 * TextArea1->frameWidth() +
+                     2 * static_cast<int>(std::ceil(TextArea1->document()->documentMargin())) +
+                     TextArea1->verticalScrollBar()->sizeHint().width() + 4;
+  if (needed <= width()) return;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().width() - 40 : needed;
+  resize(std::max(width(), std::min(needed, room)), height());
 }
 
 }  // namespace tessarin

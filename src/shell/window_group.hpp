@@ -18,6 +18,9 @@ class WindowGroup : public QWidget {
 
   // Shows `report` for the record `m` (its general position); without
   // `showName` the group's name and number are left out, for exercises.
+  // The window widens, as far as the screen allows, for a line that does
+  // not fit; longer ones wrap, so an operation never needs scrolling
+  // sideways.
   void show_report(const GroupReport& report, const Module1& m, bool showName);
 
   QPlainTextEdit* TextArea1 = nullptr;

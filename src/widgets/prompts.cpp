@@ -7,8 +7,19 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace tessarin {
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("Dialogs/Constructions/folder");
+
+}  // namespace
+
+DialogPrompts::DialogPrompts(QSettings* settings) : settings_(settings) {
+  if (settings_) folder_ = settings_->value(kFolderKey).toString();
+}
 
 int DialogPrompts::choice(QWidget* parent, const QString& message, const QString& explanation,
                           const QString& action, const QString& alternate, const QString& cancel) {
@@ -60,11 +71,12 @@ std::optional<QString> DialogPrompts::chooseFile(QWidget* parent, const QString&
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(filter);
-  if (!folder_.isEmpty()) dialog.setDirectory(folder_);
+  if (!folder_.isEmpty() && QFileInfo(folder_).isDir()) dialog.setDirectory(folder_);
   if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString path = dialog.selectedFiles().first();
   folder_ = QFileInfo(path).absolutePath();  // the next dialog opens where this one ended
+  if (settings_) settings_->setValue(kFolderKey, folder_);
   return path;
 }
 

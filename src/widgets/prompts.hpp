@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class QSettings;
 class QWidget;
 
 namespace tessarin {
@@ -37,9 +38,12 @@ class Prompts {
   virtual void beep() = 0;
 };
 
-// The real message boxes and the system's alert sound.
+// The real message boxes and the system's alert sound. The file dialog
+// opens where the last one ended, kept in `settings` between runs when given.
 class DialogPrompts final : public Prompts {
  public:
+  explicit DialogPrompts(QSettings* settings = nullptr);
+
   int choice(QWidget* parent, const QString& message, const QString& explanation,
              const QString& action, const QString& alternate, const QString& cancel) override;
   void inform(QWidget* parent, const QString& message) override;
@@ -50,6 +54,7 @@ class DialogPrompts final : public Prompts {
   void beep() override;
 
  private:
+  QSettings* settings_;
   QString folder_;
 };
 

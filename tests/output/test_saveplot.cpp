@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QImageReader>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -49,6 +50,10 @@ class WatchedDialogs final : public OutputDialogs {
                           const QString& proposedName) override {
     seen.push_back(m_);
     return script_.saveFileName(parent, title, mimeTypes, proposedName);
+  }
+  int choose(QWidget* parent, const QString& title, const QString& question,
+             const QStringList& options) override {
+    return script_.choose(parent, title, question, options);
   }
   bool pageSetup(QWidget* parent, QPrinter& p) override { return script_.pageSetup(parent, p); }
   bool print(QWidget* parent, QPrinter& p) override { return script_.print(parent, p); }
@@ -194,6 +199,68 @@ class TestSavePlot : public QObject {
     QVERIFY(contents(path("bc.pdf")).startsWith("%PDF-"));
     QVERIFY(QImage(path("ac.png")).convertToFormat(QImage::Format_RGB32) ==
             drawnAlone(m, out.geometry, 3, out.stamp));
+  }
+
+  void typeCarriesOn_data() {
+    QTest::addColumn<QString>("lastType");   // saved last, in an earlier command or run
+    QTest::addColumn<QString>("firstType");  // chosen in the first dialog; empty keeps it
+    QTest::addColumn<QStringList>("proposed");
+    QTest::addRow("nothing saved yet") << ""
+                                       << "" << QStringList{"ab.png", "bc.png", "ac.png"};
+    QTest::addRow("SVG chosen first")
+        << ""
+        << "image/svg+xml" << QStringList{"ab.png", "bc.svg", "ac.svg"};
+    QTest::addRow("PDF saved last") << "application/pdf"
+                                    << "" << QStringList{"ab.pdf", "bc.pdf", "ac.pdf"};
+    QTest::addRow("PDF saved last, PNG chosen")
+        << "application/pdf"
+        << "image/png" << QStringList{"ab.pdf", "bc.png", "ac.png"};
+    QTest::addRow("a type not offered") << "text/plain"
+                                        << "" << QStringList{"ab.png", "bc.png", "ac.png"};
+  }
+
+  // The type chosen in one dialog is proposed in the next; the first
+  // proposes the type saved last. Return keeps the proposal.
+  void typeCarriesOn() {
+    QFETCH(QString, lastType);
+    QFETCH(QString, firstType);
+    QFETCH(QStringList, proposed);
+    Module1 m = smallDiagram(120, 90);
+    dialogs.lastType = lastType;
+    dialogs.saveAnswers = {{path("first"), firstType}, {path("second")}, {path("third")}};
+    const SaveOutcome out = save(m, QSize(120, 90));
+    QStringList asked;
+    for (const QString& a : dialogs.saveAsked) asked << a.section(QLatin1Char('|'), 1);
+    QCOMPARE(asked, proposed);
+    QCOMPARE(out.written.size(), 3);
+    // The last two are written in the type proposed to them.
+    const QString type = proposed[1].section(QLatin1Char('.'), 1);
+    const QByteArray second = contents(path("second"));
+    if (type == QLatin1String("png")) QVERIFY(second.startsWith("\x89PNG"));
+    if (type == QLatin1String("svg")) QVERIFY(second.contains("<svg"));
+    if (type == QLatin1String("pdf")) QVERIFY(second.startsWith("%PDF-"));
+  }
+
+  void savedFilesMessage_data() {
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("message");
+    const QString home = QDir::homePath();
+    const QString h = QDir::toNativeSeparators(home);
+    QTest::addRow("none") << QStringList{} << "";
+    QTest::addRow("one") << QStringList{home + "/ab.png"} << "Saved ab.png in " + h;
+    QTest::addRow("two") << QStringList{home + "/ab.png", home + "/ac.svg"}
+                         << "Saved ab.png and ac.svg in " + h;
+    QTest::addRow("three") << QStringList{home + "/ab.png", home + "/bc.png", home + "/ac.png"}
+                           << "Saved ab.png, bc.png and ac.png in " + h;
+    QTest::addRow("two folders") << QStringList{home + "/ab.png", home + "/x/bc.png"}
+                                 << "Saved " + QDir::toNativeSeparators(home + "/ab.png") +
+                                        " and " + QDir::toNativeSeparators(home + "/x/bc.png");
+  }
+
+  void savedFilesMessage() {
+    QFETCH(QStringList, written);
+    QFETCH(QString, message);
+    QCOMPARE(saved_files_message(written), message);
   }
 
   void chosenType_data() {
@@ -396,6 +463,9 @@ class TestSavePlot : public QObject {
     window->item("FileSavePlot")->trigger();
     QCOMPARE(app.dialogs.saveAsked.size(), 3);
     QCOMPARE(QImageReader(path("bc.png")).size(), window->contentSize());
+    // The status bar says where the file went.
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Saved bc.png in %1").arg(QDir::toNativeSeparators(dirPath)));
     QCOMPARE(Screen(app.record), screen);
     QCOMPARE(app.record.pf, 1.0);
     QTRY_VERIFY(canvas.paints > 0);

@@ -22,7 +22,6 @@
 #include <cmath>
 #include <memory>
 
-#include "window_test.hpp"
 #include "entry/entry_chain.hpp"
 #include "entry/window_center.hpp"
 #include "entry/window_glide.hpp"
@@ -37,6 +36,7 @@
 #include "shell/window1.hpp"
 #include "shell/window_debug.hpp"
 #include "shell/window_group.hpp"
+#include "window_test.hpp"
 
 using namespace tessarin;
 
@@ -83,7 +83,8 @@ class TestWindow1 : public test::WindowTest {
   void startupState() {
     QCOMPARE(window->contentSize(), QSize(800, 600));
     QCOMPARE(window->centralWidget()->geometry(), QRect(0, window->menuBar()->height(), 800, 600));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tessarin \u2014 P 1 (No. 1)"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("P 1 (No. 1) \u2014 Tessarin"));
+    QVERIFY(!window->isWindowModified());
     QStringList checked;
     for (const MenuItemRow& row : menuItemTable()) {
       QAction* a = findItem(*window->menuBar(), QString::fromLatin1(row.name));
@@ -111,12 +112,25 @@ class TestWindow1 : public test::WindowTest {
       QAction* a = window->item(QString::fromLatin1(row.name).toUpper());
       QVERIFY2(a, row.name);
       QCOMPARE(a->text(), QString::fromUtf8(row.caption));
-      const QKeySequence expected =
+      if (row.standardKey != QKeySequence::UnknownKey) {
+        QCOMPARE(a->shortcuts(), QKeySequence::keyBindings(row.standardKey));
+        continue;
+      }
+      // Keys the platform gives a standard command (Redo's Ctrl+Y where
+      // Windows' conventions hold) are that command's alone.
+      QKeySequence expected =
           row.shortcut ? QKeySequence(portableShortcut(row.shortcut)) : QKeySequence();
+      if (QKeySequence::keyBindings(QKeySequence::Redo).contains(expected)) expected = {};
       QCOMPARE(a->shortcut(), expected);
     }
     QCOMPARE(window->item("FileUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(window->item("Windowpref")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QVERIFY(window->item("FileRedo")
+                ->shortcuts()
+                .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    const bool ctrlYIsRedo =
+        QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(window->item("Windowpref")->shortcut(),
+             ctrlYIsRedo ? QKeySequence() : QKeySequence(Qt::CTRL | Qt::Key_Y));
     QVERIFY(window->item("FileAbout")->shortcut().isEmpty());
     QVERIFY(window->item("Windowloc")->shortcut().isEmpty());
     const QList<QMenu*> menus = window->menuBar()->findChildren<QMenu*>();
@@ -248,7 +262,7 @@ class TestWindow1 : public test::WindowTest {
     QCOMPARE(state().prev, std::string("I"));
 
     // Monoclinic: only P and C are offered.
-    app->prompts.answers << 1;  // elements exist, so it asks: Erase
+    app->prompts.answers << 2;  // unsaved elements, so it asks: Erase
     trigger("SymmetryMonoclinic");
     QCOMPARE(state().aa, 0.05f);
     trigger("SymmetryLatticecentering");
@@ -355,14 +369,14 @@ class TestWindow1 : public test::WindowTest {
     trigger("SymmetryMonoclinic");
     trigger("SymmetryScrew");  // monoclinic: along b, at once the point dialog
     answer("RadioButton8");    // x = 0, z = 1/4: s2001
-    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 21 1 (No. 4)"));
+    QCOMPARE(title(), QStringLiteral("Untitled[*] \u2014 P 1 21 1 (No. 4) \u2014 Tessarin"));
     trigger("SymmetryGlide");
     answer("RadioButton2");  // y = 1/4
     answer("RadioButton2");  // c
     trigger("SymmetryInversion");
     answer(nullptr);
     QCOMPARE(entries(), (QStringList{"s2001", "g212", "i0000"}));
-    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 21/c 1 (No. 14)"));
+    QCOMPARE(title(), QStringLiteral("Untitled[*] \u2014 P 1 21/c 1 (No. 14) \u2014 Tessarin"));
 
     trigger("Windowgroup");
     QPointer<WindowGroup> group = window->groupWindow();
@@ -372,25 +386,25 @@ class TestWindow1 : public test::WindowTest {
     QVERIFY(group->TextArea1->toPlainText().contains(QStringLiteral("-x, y+1/2, -z+1/2")));
 
     trigger("FileUndo");  // the centre follows from the other two: the same group
-    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 21/c 1 (No. 14)"));
+    QCOMPARE(title(), QStringLiteral("Untitled[*] \u2014 P 1 21/c 1 (No. 14) \u2014 Tessarin"));
     trigger("FileUndo");
-    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 21 1 (No. 4)"));
+    QCOMPARE(title(), QStringLiteral("Untitled[*] \u2014 P 1 21 1 (No. 4) \u2014 Tessarin"));
     QVERIFY(group->TextArea1->toPlainText().startsWith(QStringLiteral("P 1 21 1 (No. 4)")));
 
     trigger("Windowname");  // hidden for an exercise
-    QCOMPARE(title(), QStringLiteral("Tessarin"));
+    QCOMPARE(title(), QStringLiteral("Untitled[*] \u2014 Tessarin"));
     QVERIFY(!group->TextArea1->toPlainText().contains(QStringLiteral("No. 4")));
     trigger("Windowname");
 
-    app->prompts.answers << 1;
+    app->prompts.answers << 2;  // Erase the unsaved steps
     trigger("FileNew");
-    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 P 1 (No. 1)"));
+    QCOMPARE(title(), QStringLiteral("P 1 (No. 1) \u2014 Tessarin"));
 
     // Today's symbol, with e, in the title; the window adds the former one.
     trigger("SymmetryOrthorhombic");
     for (const char* e : {"L3", "s3100", "r1000", "i0000"}) QVERIFY(apply_entry(state(), e));
     window->refresh();
-    QCOMPARE(title(), QStringLiteral("Tessarin \u2014 C m c e (No. 64)"));
+    QCOMPARE(title(), QStringLiteral("Untitled[*] \u2014 C m c e (No. 64) \u2014 Tessarin"));
     QVERIFY(group->TextArea1->toPlainText().startsWith(
         QStringLiteral("C m c e (No. 64, formerly C m c a)")));
   }
@@ -479,7 +493,9 @@ class TestWindow1 : public test::WindowTest {
     QCOMPARE(state().pos[1][1], 0.3f);
     QVERIFY(window->item("SymmetryMonoclinic")->isChecked());
     QVERIFY(window->item("Windowequ")->isChecked());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tessarin \u2014 P 1 21/c 1 (No. 14)"));
+    QCOMPARE(window->windowTitle(),
+             QStringLiteral("p21c.tessarin[*] \u2014 P 1 21/c 1 (No. 14) \u2014 Tessarin"));
+    QVERIFY(!window->isWindowModified());
 
     QFile bad(dir.filePath("bad.tessarin"));
     QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -508,14 +524,15 @@ class TestWindow1 : public test::WindowTest {
     QVERIFY(data);
     QVERIFY(data->hasImage());
     QVERIFY(data->hasFormat(QStringLiteral("image/svg+xml")));
-    QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(1200, 300));
+    // Twice the canvases' size, for a sharp picture where it is pasted.
+    QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(2400, 600));
     QSvgRenderer svg(data->data(QStringLiteral("image/svg+xml")));
     QVERIFY(svg.isValid());
     QVERIFY(data->data(QStringLiteral("image/svg+xml")).contains("<text"));  // text stays text
     trigger("Windowbc");
     trigger("EditCopy");
     QCOMPARE(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData()).size(),
-             QSize(800, 600));
+             QSize(1600, 1200));
   }
 
   // The complete diagram: off by default; on, the views draw the group's
@@ -547,9 +564,10 @@ class TestWindow1 : public test::WindowTest {
     app->prompts.answers << 3;  // Cancel
     trigger("FileNew");
     QCOMPARE(app->prompts.questions, QStringList{"Start a new diagram?"});
-    QCOMPARE(app->prompts.lastButtons, (QStringList{"Erase", "", "Cancel"}));
+    // The step is in no file: Save… is offered first.
+    QCOMPARE(app->prompts.lastButtons, (QStringList{"Save\u2026", "Erase", "Cancel"}));
     QCOMPARE(entries(), QStringList{"m10"});
-    app->prompts.answers << 1;  // Erase
+    app->prompts.answers << 2;  // Erase
     trigger("FileNew");
     QCOMPARE(state().nc, 0);
     QCOMPARE(state().nsym, 1);
@@ -579,7 +597,7 @@ class TestWindow1 : public test::WindowTest {
     QVERIFY(!window->item("SymmetryMonoclinic")->isChecked());
     QVERIFY(window->item("SymmetryOrthorhombic")->isChecked());
 
-    app->prompts.answers << 1;
+    app->prompts.answers << 2;  // Erase
     trigger("SymmetryMonoclinic");
     QCOMPARE(state().aa, 0.05f);
     QCOMPARE(state().nc, 0);

@@ -22,8 +22,18 @@ struct App {
   ScriptedOutputDialogs dialogs;
   // The system's services; a test replaces what it must not reach.
   UpdateServices update = systemUpdateServices();
-  std::unique_ptr<Window1> window =
-      std::make_unique<Window1>(record, Services{prompts, dialogs, update});
+  // How often the program ended, when the test keeps it running.
+  int quits = 0;
+  std::unique_ptr<Window1> window;
+
+  // `settings`: the test's own store (none: nothing is kept, and the
+  // user's settings are never read). `keepRunning`: ending the program is
+  // counted instead of ending the test.
+  explicit App(QSettings* settings = nullptr, bool keepRunning = false) {
+    Services services{prompts, dialogs, update, settings};
+    if (keepRunning) services.quit = [this] { ++quits; };
+    window = std::make_unique<Window1>(record, services);
+  }
 
   // The command entries as they stand, in order.
   QStringList entries() const {

@@ -12,7 +12,7 @@
 namespace tessarin::test {
 
 // One answer to a save dialog: the file (empty cancels) and the type chosen
-// (empty keeps the first offered).
+// (empty keeps the one proposed, as Return in the real dialog does).
 struct SaveAnswer {
   SaveAnswer(const QString& file = {}, const QString& type = {}) : path(file), mimeType(type) {}
   QString path;
@@ -33,8 +33,14 @@ class ScriptedOutputDialogs final : public OutputDialogs {
   int pageSetups = 0;
   int prints = 0;
 
+  // Questions with options: one answer each, in order (-1 cancels); the
+  // first option when none is scripted.
+  QList<int> chooseAnswers;
+  QStringList chooseAsked;  // "title|option|option..."
+
   QStringList reports;
   bool unexpected = false;  // a save dialog came with no scripted answer
+  QString lastType;         // what lastSavedType() says, as a settings store would
 
   SaveChoice saveFileName(QWidget*, const QString& title, const QStringList& mimeTypes,
                           const QString& proposedName) override {
@@ -46,7 +52,14 @@ class ScriptedOutputDialogs final : public OutputDialogs {
     }
     const SaveAnswer answer = saveAnswers.takeFirst();
     if (answer.path.isEmpty()) return {};
-    return {answer.path, answer.mimeType.isEmpty() ? mimeTypes.value(0) : answer.mimeType};
+    return {answer.path, answer.mimeType.isEmpty()
+                             ? chosen_type(proposedName, mimeTypes, mimeTypes.value(0))
+                             : answer.mimeType};
+  }
+  QString lastSavedType() const override { return lastType; }
+  int choose(QWidget*, const QString& title, const QString&, const QStringList& options) override {
+    chooseAsked << (QStringList{title} + options).join(QLatin1Char('|'));
+    return chooseAnswers.isEmpty() ? 0 : chooseAnswers.takeFirst();
   }
   bool pageSetup(QWidget*, QPrinter& printer) override {
     ++pageSetups;

@@ -23,15 +23,15 @@ class WindowTest : public QObject {
     return qobject_cast<D*>(window->chain().dialog());
   }
 
-  // A new program, not yet started up.
-  void start() {
-    app = std::make_unique<App>();
+  // A new program, not yet started up; see App for the arguments.
+  void start(QSettings* settings = nullptr, bool keepRunning = false) {
+    app = std::make_unique<App>(settings, keepRunning);
     window = app->window.get();
   }
 
   // A new program started up, the intro dismissed and the main window shown.
-  void startShown() {
-    start();
+  void startShown(QSettings* settings = nullptr, bool keepRunning = false) {
+    start(settings, keepRunning);
     QVERIFY(app->open());
   }
 
