@@ -84,8 +84,9 @@ class ViewSpace {
       if (p.normal == v.along) continue;  // a corner symbol, in the margin
       for (float at : places(p.location)) {
         const TraceSpan t = trace_span(g_, p.normal == v.down, at);
+        // As wide as the arrowheads of a diamond glide's pattern.
         out.push_back({std::min(t.x1, t.x2), std::min(t.y1, t.y2), std::max(t.x1, t.x2),
-                       std::max(t.y1, t.y2)});
+                       std::max(t.y1, t.y2), 1.5 * symbol_pen(m_, g_)});
       }
     }
 
@@ -176,7 +177,8 @@ Views views_of(const Module1& m, const GroupElements& e) {
   Views out;
   out.geometry = reference_geometry();
   out.radius = position_radius(out.geometry);
-  out.margin = kClearMargin * (yh(out.geometry, 1) - yh(out.geometry, 0));
+  // Half of each pen: the circle's (half the symbol pen) and the symbol's.
+  out.margin = 0.75 * symbol_pen(m, out.geometry);
   for (const View& view : kViews)
     out.shapes[static_cast<std::size_t>(view.number)] = ViewSpace(m, out.geometry, view).shapes(e);
   return out;
@@ -216,21 +218,21 @@ double reduced(double x) {
   return r >= 1.0 ? 0.0 : r;
 }
 
-// The coordinates tried, inside the cell and off its edges, in increasing
-// order: first the twentieths a crystallographer would type (0.05, 0.1,
-// 0.15, ...); then, for the diamond groups, whose elements stand every
-// eighth, the sixteenths between them too (0.0625, 0.1875, ...).
+// The coordinates tried: first the twentieths a crystallographer would
+// type, inside the cell and off its edges (0.05, 0.1, ..., 0.95); then, for
+// the diamond groups, whose elements stand every eighth and leave their
+// circles a window of a few thousandths, steps of 0.005 within an eighth of
+// the start (modulo whole cells, each reduced into the cell).
 std::vector<double> twentieths() {
   std::vector<double> out;
   for (int i = 1; i < 20; ++i) out.push_back(i / 20.0);
   return out;
 }
 
-std::vector<double> twentieths_and_sixteenths() {
-  std::vector<double> out = twentieths();
-  for (int i = 1; i < 16; ++i)
-    if (i % 4 != 0) out.push_back(i / 16.0);  // the quarters are twentieths already
-  std::sort(out.begin(), out.end());
+std::vector<double> fine_steps_near(double from) {
+  std::vector<double> out;
+  for (int i = 1; i < 200; ++i)
+    if (cyclic(i / 200.0, from) <= 0.125 + 1e-9) out.push_back(i / 200.0);
   return out;
 }
 
@@ -272,20 +274,23 @@ std::optional<std::array<double, 3>> clear_position(const Module1& m, const Grou
     return start;
 
   const std::array<double, 3> from{reduced(start[0]), reduced(start[1]), reduced(start[2])};
-  for (const std::vector<double>& grid : {twentieths(), twentieths_and_sixteenths()}) {
+  using Grids = std::array<std::vector<double>, 3>;
+  const Grids coarse{twentieths(), twentieths(), twentieths()};
+  const Grids fine{fine_steps_near(from[0]), fine_steps_near(from[1]), fine_steps_near(from[2])};
+  for (const Grids& grid : {coarse, fine}) {
     struct Candidate {
       long long distance;  // squared, in units of 1e-12 of a cell edge squared
       std::array<std::size_t, 3> at;
     };
     std::vector<Candidate> candidates;
-    candidates.reserve(grid.size() * grid.size() * grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i)
-      for (std::size_t j = 0; j < grid.size(); ++j)
-        for (std::size_t k = 0; k < grid.size(); ++k) {
+    candidates.reserve(grid[0].size() * grid[1].size() * grid[2].size());
+    for (std::size_t i = 0; i < grid[0].size(); ++i)
+      for (std::size_t j = 0; j < grid[1].size(); ++j)
+        for (std::size_t k = 0; k < grid[2].size(); ++k) {
           const std::array<std::size_t, 3> at{i, j, k};
           double d = 0;
           for (std::size_t c = 0; c < 3; ++c) {
-            const double step = cyclic(grid[at[c]], from[c]);
+            const double step = cyclic(grid[c][at[c]], from[c]);
             d += step * step;
           }
           // Rounded, so that distances equal but for the last bit tie and
@@ -298,21 +303,23 @@ std::optional<std::array<double, 3>> clear_position(const Module1& m, const Grou
     // A view's circles move with the two coordinates it shows and with
     // nothing else (every operation keeps the cell's axes), so each view is
     // judged once for each pair of them.
-    const std::size_t n = grid.size();
+    const std::size_t n = std::max({grid[0].size(), grid[1].size(), grid[2].size()});
     std::vector<signed char> judged(3 * n * n, -1);
+    const auto position = [&grid](const std::array<std::size_t, 3>& at) {
+      return std::array<double, 3>{grid[0][at[0]], grid[1][at[1]], grid[2][at[2]]};
+    };
     const auto clearAt = [&](const std::array<std::size_t, 3>& at) {
-      const std::array<double, 3> p{grid[at[0]], grid[at[1]], grid[at[2]]};
       return std::all_of(kViews.begin(), kViews.end(), [&](const View& view) {
         const std::size_t across = at[static_cast<std::size_t>(view.axes.across - 1)];
         const std::size_t down = at[static_cast<std::size_t>(view.axes.down - 1)];
         signed char& known =
             judged[(static_cast<std::size_t>(view.number) - 1) * n * n + across * n + down];
-        if (known < 0) known = clearIn(view, p) ? 1 : 0;
+        if (known < 0) known = clearIn(view, position(at)) ? 1 : 0;
         return known == 1;
       });
     };
     for (const Candidate& c : candidates)
-      if (clearAt(c.at)) return std::array<double, 3>{grid[c.at[0]], grid[c.at[1]], grid[c.at[2]]};
+      if (clearAt(c.at)) return position(c.at);
   }
   return std::nullopt;
 }

@@ -16,7 +16,11 @@
 // Sizes are those of the 400 x 300 canvas, margins 40 and 30, that each
 // view of the 800 x 600 window opens with and the saved pictures enlarge:
 // there a circle's radius is 0.05 of the cell's height and 0.0375 of its
-// width. Lenses and centres are drawn at the record's line thickness.
+// width. Pens, lenses and centres are those of the record's line thickness;
+// a trace is as wide as a diamond glide's arrowheads, and "touching" means
+// that the inks meet, which in the diamond groups is as much room as there
+// is: their circles have a window of a few thousandths of the cell to stand
+// in, clear of every symbol.
 #pragma once
 
 #include <array>
@@ -28,10 +32,6 @@
 #include "model/module1.hpp"
 
 namespace tessarin {
-
-// The gap kept between a circle and another circle or a symbol, in cell
-// heights: 3 pixels of the 240 of that canvas, clear of the pens.
-inline constexpr double kClearMargin = 0.0125;
 
 // What makes a position hard to read, view by view (index 1..3; 0 unused).
 struct PositionCrowding {
@@ -53,11 +53,10 @@ PositionCrowding position_crowding(const Module1& m, const GroupReport& report,
 // A clear general position near `start`: `start` itself when it is clear;
 // else the nearest clear point whose coordinates are twentieths strictly
 // inside the cell (0.05, 0.1, ..., 0.95); else, for the diamond groups, the
-// nearest whose coordinates are twentieths or sixteenths (0.0625, 0.1875,
-// ..., halfway between their eighths). Distances are measured from `start`
-// modulo whole cells; among equally near points the smallest x, then y,
-// then z wins. Nothing when the group is not named with exact elements or
-// no such point is clear.
+// nearest whose coordinates are steps of 0.005 within an eighth of `start`'s
+// (0.055, 0.07). Distances are measured from `start` modulo whole cells;
+// among equally near points the smallest x, then y, then z wins. Nothing
+// when the group is not named with exact elements or no such point is clear.
 std::optional<std::array<double, 3>> clear_position(const Module1& m, const GroupReport& report,
                                                     const GroupElements& e,
                                                     const std::array<double, 3>& start);

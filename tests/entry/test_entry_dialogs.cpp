@@ -187,18 +187,18 @@ class TestEntryDialogs : public test::WindowTest {
       return QStringList{loc->textfield1->text(), loc->textfield2->text(), loc->textfield3->text()};
     };
     loc->PushButton3->click();
-    QCOMPARE(fields(), (QStringList{"0.0625", "0.0625", "0.0625"}));
+    QCOMPARE(fields(), (QStringList{"0.055", "0.055", "0.055"}));
     QCOMPARE(state().pos[1][1], 0.1f);
 
     loc->textfield1->setText("0.9");
     loc->textfield2->setText("0.9");
     loc->textfield3->setText("not yet");  // near the position as it is
     loc->PushButton3->click();
-    QCOMPARE(fields(), (QStringList{"0.9375", "0.9375", "0.0625"}));
+    QCOMPARE(fields(), (QStringList{"0.945", "0.945", "0.055"}));
     QCOMPARE(state().pos[1][1], 0.1f);
     loc->PushButton1->click();
-    QCOMPARE(state().pos[1][1], 0.9375f);
-    QCOMPARE(state().pos[3][1], 0.0625f);
+    QCOMPARE(state().pos[1][1], 0.945f);
+    QCOMPARE(state().pos[3][1], 0.055f);
     QVERIFY(app->prompts.messages.isEmpty());
   }
 };

@@ -819,7 +819,7 @@ class TestWindow1 : public test::WindowTest {
                                             "another and touch symmetry elements in all three "
                                             "views.")),
              qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("0.0625, 0.0625, 0.0625")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("0.055, 0.055, 0.055")), qPrintable(text));
     // The views make room for it.
     QCOMPARE(notice->geometry().top(), 0);
     QCOMPARE(notice->width(), 800);
@@ -840,7 +840,7 @@ class TestWindow1 : public test::WindowTest {
     const std::uint64_t revision = state().revision;
     QCOMPARE(state().pos[1][1], 0.1f);
     notice->useButton()->click();
-    for (int k = 1; k <= 3; ++k) QCOMPARE(state().pos[k][1], 0.0625f);
+    for (int k = 1; k <= 3; ++k) QCOMPARE(state().pos[k][1], 0.055f);
     QVERIFY(state().revision != revision);
     QCOMPARE(entries(), steps);
     QVERIFY(notice->isHidden());
@@ -848,7 +848,7 @@ class TestWindow1 : public test::WindowTest {
     // Undo takes back the last step, not the position.
     trigger("FileUndo");
     QCOMPARE(entries(), steps.mid(0, steps.size() - 1));
-    QCOMPARE(state().pos[1][1], 0.0625f);
+    QCOMPARE(state().pos[1][1], 0.055f);
   }
 
   // Both notices at once: the position's beneath the translation's, the
