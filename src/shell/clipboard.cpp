@@ -47,7 +47,7 @@ QByteArray views_svg(const Module1& m, const ViewGeometry& g, const std::vector<
                      const CompleteDiagram* complete) {
   // As wide as a page's text, in the fonts it was measured in.
   const QSize size = views_size(g, views);
-  return svg_document(size, text_block_width_mm(size), QStringLiteral("Tessarin"),
+  return svg_document(size, text_block_mm(size), QStringLiteral("Tessarin"),
                       [&](QPainter& painter) { draw_views(painter, m, g, views, complete); })
       .value_or(QByteArray());
 }
