@@ -9,6 +9,7 @@
 #include "platform/painter_surface.hpp"
 #include "platform/stamp.hpp"
 #include "render/display.hpp"
+#include "render/figure.hpp"
 #include "render/frame.hpp"
 #include "render/saved_picture.hpp"
 #include "render/views.hpp"
@@ -26,8 +27,16 @@ QString destination(const QPrinter& printer) {
 }  // namespace
 
 PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* parent,
-                     const std::function<void()>& refresh, const CompleteDiagram* complete) {
+                     const std::function<void()>& refresh, const CompleteDiagram* complete,
+                     const FigureContent* figure) {
   PrintOutcome out;
+  if (figure) {
+    const int choice = dialogs.choose(
+        parent, QStringLiteral("Print"), QStringLiteral("Print the views on"),
+        {QStringLiteral("Three pages"), QStringLiteral("One page, with the key and the group")});
+    if (choice < 0) return out;
+    out.figure = choice == 1;
+  }
   // The printer works in its own device resolution, the finest it has.
   QPrinter setup(QPrinter::HighResolution);
   setup.setDocName(QStringLiteral("Tessarin"));
@@ -56,7 +65,12 @@ PrintOutcome printer(Module1& m, QSize window, OutputDialogs& dialogs, QWidget* 
   const std::string stamp = out.stamp.toStdString();
 
   bool paged = true;
-  {
+  if (out.figure) {
+    PainterSurface surface(painter);
+    draw_figure(surface, m, *figure,
+                area.width() > area.height() ? FigureLayout::Slide : FigureLayout::Page,
+                area.width(), area.height(), complete);
+  } else {
     PainterSurface surface(painter);
     // Set once: pages 2 and 3 start with the size the previous page left.
     surface.setFontSize(out.geometry.fontSize);

@@ -32,6 +32,8 @@ constexpr MenuItemRow kItems[] = {
     {"FileMenu", "FilePrint", "&Print (3 pages)\u2026", "Cmd+P", false, 0, kNone, &W::FilePrint},
     {"FileMenu", "FileSavePlot", "&Save Plots (3 files)\u2026", "Cmd+S", false, 0, kNone,
      &W::FileSavePlot},
+    {"FileMenu", "FileExportFigure", "&Export Figure\u2026", "Cmd+Shift+E", false, 0, kNone,
+     &W::FileExportFigure},
     {"FileMenu", "FileOpenConstruction", "&Open Construction\u2026", "Cmd+O", false, 0, kNone,
      &W::FileOpenConstruction},
     // Its list is a menu of its own, which the window fills as it opens.

@@ -27,6 +27,7 @@
 #include "group/quiz.hpp"
 #include "model/construction_file.hpp"
 #include "model/text.hpp"
+#include "output/figure_export.hpp"
 #include "output/printer.hpp"
 #include "output/saveplot.hpp"
 #include "platform/safe_read.hpp"
@@ -540,8 +541,11 @@ bool Window1::mayQuit() {
 }
 
 void Window1::FilePrint() {
+  const FigureContent figure{figure_title(group_, showGroupName_),
+                             figure_views(static_cast<int>(viewMode_))};
   printer(
-      record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); }, complete());
+      record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); }, complete(),
+      &figure);
 }
 
 void Window1::FileSavePlot() {
@@ -549,6 +553,14 @@ void Window1::FileSavePlot() {
       record_, contentSize(), services_.outputDialogs, this, [this] { refresh(); }, complete());
   if (!out.written.isEmpty())
     statusBar()->showMessage(saved_files_message(out.written), kStatusMessageMs);
+}
+
+void Window1::FileExportFigure() {
+  // The views as the window shows them, and the group unless its name is
+  // hidden.
+  const FigureContent figure{figure_title(group_, showGroupName_),
+                             figure_views(static_cast<int>(viewMode_))};
+  export_figure(record_, figure, services_.outputDialogs, this, complete());
 }
 
 namespace {

@@ -104,6 +104,7 @@ class Window1 : public QMainWindow {
   void FileNew();
   void FilePrint();
   void FileSavePlot();
+  void FileExportFigure();
   void FileSaveConstruction();
   void FileOpenConstruction();
   // Fills the Open Recent list, without the files that are gone.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app.hpp"
+#include "model/construction.hpp"
 #include "output/page_settings.hpp"
 #include "output/print_geometry.hpp"
 #include "output/printer.hpp"
@@ -331,6 +332,48 @@ class TestPrinter : public QObject {
     QVERIFY2(dialogs.reports[0].contains(QDir::toNativeSeparators(target)),
              qPrintable(dialogs.reports[0]));
     QCOMPARE(Screen(m), screen);
+  }
+
+  void figurePage_data() {
+    QTest::addColumn<int>("answer");  // to "three pages or one?"; -1 cancels
+    QTest::addColumn<int>("pages");   // printed; 0 none
+    QTest::addRow("three pages") << 0 << 3;
+    QTest::addRow("the figure") << 1 << 1;
+    QTest::addRow("cancelled") << -1 << 0;
+  }
+
+  // With the figure offered, the question comes first; its one page has the
+  // title, the views' letters and the key, and the three pages stay as they
+  // were.
+  void figurePage() {
+    QFETCH(int, answer);
+    QFETCH(int, pages);
+    Module1 m;
+    startup(m, 800, 600);
+    m.istamp = false;
+    for (const char* e : {"g113", "m21", "g311"}) QVERIFY(apply_entry(m, e));
+    const Screen screen(m);
+    confirm(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                        QPageLayout::Millimeter));
+    printToFile(path("out.pdf"), 150);
+    dialogs.chooseAnswers = {answer};
+    const FigureContent figure{"P n m a (No. 62)", {1, 2, 3}};
+
+    const PrintOutcome out = printer(m, QSize(800, 600), dialogs, nullptr, [] {}, nullptr, &figure);
+
+    QCOMPARE(dialogs.chooseAsked.size(), 1);
+    QCOMPARE(out.printed, pages > 0);
+    QCOMPARE(out.figure, answer == 1);
+    QCOMPARE(dialogs.pageSetups, pages > 0 ? 1 : 0);
+    QCOMPARE(Screen(m), screen);
+    if (pages == 0) return;
+    QCOMPARE(pageCount(path("out.pdf")), pages);
+    const QString first = pageText(path("out.pdf"), 1);
+    QCOMPARE(first.contains(QStringLiteral("P n m a (No. 62)")), answer == 1);
+    QCOMPARE(first.contains(QStringLiteral("Key to the symbols")), answer == 1);
+    // The figure's page has all three views; the first of three the ab.
+    for (const char* letter : {"a", "b", "c"})
+      QCOMPARE(words(first).contains(QLatin1String(letter)), answer == 1 || *letter != 'c');
   }
 
   // The menu command reaches the page setup with the main window's state.

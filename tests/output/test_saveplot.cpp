@@ -13,6 +13,7 @@
 
 #include "app.hpp"
 #include "model/construction.hpp"
+#include "output/figure_export.hpp"
 #include "output/output_dialogs.hpp"
 #include "output/saveplot.hpp"
 #include "platform/pictures.hpp"
@@ -449,6 +450,56 @@ class TestSavePlot : public QObject {
     QCOMPARE(Screen(m), screen);
     QCOMPARE(m.pf, 1.0);
     QCOMPARE(refreshes, 1);
+  }
+
+  void exportFigure_data() {
+    QTest::addColumn<QList<int>>("layout");  // the answer to slide or page; -1 cancels
+    QTest::addColumn<QString>("file");       // the save dialog's answer; empty cancels
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("starts");  // the file's first bytes; empty: none written
+    QTest::addColumn<QByteArray>("size");    // how it states its size
+    QTest::addRow("slide as PNG") << QList<int>{0} << "f.png"
+                                  << "image/png" << QByteArray("\x89PNG") << QByteArray();
+    QTest::addRow("page as SVG") << QList<int>{1} << "f.svg"
+                                 << "image/svg+xml" << QByteArray("<?xml")
+                                 << QByteArray("width=\"210.000mm\" height=\"297.000mm\"");
+    QTest::addRow("slide as PDF") << QList<int>{0} << "f.pdf"
+                                  << "application/pdf" << QByteArray("%PDF-")
+                                  << QByteArray("/MediaBox [0 0 960.000000 540");
+    QTest::addRow("layout cancelled") << QList<int>{-1} << "f.png"
+                                      << "image/png" << QByteArray() << QByteArray();
+    QTest::addRow("file cancelled") << QList<int>{0} << ""
+                                    << "image/png" << QByteArray() << QByteArray();
+  }
+
+  // The layout first, then the file; the figure is written whole, of the
+  // type chosen, at its layout's size, or nothing is.
+  void exportFigure() {
+    QFETCH(QList<int>, layout);
+    QFETCH(QString, file);
+    QFETCH(QString, type);
+    QFETCH(QByteArray, starts);
+    QFETCH(QByteArray, size);
+    const Module1 m = smallDiagram(800, 600);
+    const Screen screen(m);
+    dialogs.chooseAnswers = layout;
+    if (layout.front() >= 0) dialogs.saveAnswers = {{file.isEmpty() ? QString() : path(file), type}};
+    const FigureExport out =
+        export_figure(m, FigureContent{"P 2/c (No. 13)", {1, 2, 3}}, dialogs, nullptr);
+    QCOMPARE(out.layout.has_value(), layout.front() >= 0);
+    QCOMPARE(dialogs.saveAsked.size(), layout.front() >= 0 ? 1 : 0);
+    QVERIFY(dialogs.reports.isEmpty());
+    QCOMPARE(Screen(m), screen);
+    if (starts.isEmpty()) {
+      QVERIFY(out.written.isEmpty());
+      QVERIFY(QDir(dirPath).isEmpty());
+      return;
+    }
+    QCOMPARE(out.written, path(file));
+    const QByteArray bytes = contents(path(file));
+    QVERIFY(bytes.startsWith(starts));
+    if (!size.isEmpty()) QVERIFY2(bytes.contains(size), bytes.left(300).constData());
+    if (starts == "\x89PNG") QCOMPARE(QImageReader(path(file)).size(), QSize(3840, 2160));
   }
 
   // The menu command saves the main window's views at its size.
