@@ -36,6 +36,7 @@
 #include "platform/stamp.hpp"
 #include "platform/vector_pictures.hpp"
 #include "render/clear_position.hpp"
+#include "render/figure.hpp"
 #include "render/saved_picture.hpp"
 #include "render/views.hpp"
 
@@ -234,7 +235,8 @@ class StagedPictures {
     const QString same = where(path);
     for (const auto& [earlier, shown] : added_)
       if (earlier == same)
-        return "--save " + path + ": this is where the picture " + shown + " goes";
+        return (kind == tessarin::SavedKind::Construction ? "--save " : "--figure ") + path +
+               ": this is where the picture " + shown + " goes";
     added_.emplace_back(same, path);
     if (kind == tessarin::SavedKind::Construction) construction_ = name;
     if (auto failure = batch_->add(name, *bytes))
@@ -311,6 +313,19 @@ std::optional<std::string> stage_pictures(StagedPictures& staged, const Module1&
   return std::nullopt;
 }
 
+// Draws the figure of the three views and writes it beside its name.
+std::optional<std::string> stage_figure(StagedPictures& staged, const Module1& m,
+                                        const tessarin::cli::Options& o,
+                                        const tessarin::CompleteDiagram* complete) {
+  // The tool names the group whenever it has a name.
+  const tessarin::FigureContent content{tessarin::figure_title(tessarin::identify_group(m), true),
+                                        tessarin::figure_views(0)};
+  QString why;
+  const std::optional<QByteArray> bytes = tessarin::draw_figure_file(
+      m, content, o.layout.value_or(tessarin::FigureLayout::Slide), o.figureFormat, &why, complete);
+  return staged.add(*o.figure, bytes, why);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -338,8 +353,8 @@ int main(int argc, char* argv[]) {
   // failure of any of them changes no file.
   std::unique_ptr<QGuiApplication> app;
   std::optional<StagedPictures> pictures;
-  if (o.out || o.save) pictures.emplace();
-  if (o.out) {
+  if (o.out || o.figure || o.save) pictures.emplace();
+  if (o.out || o.figure) {
     // No display is needed or wanted, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     qInstallMessageHandler(quiet_toolkit);
@@ -352,8 +367,12 @@ int main(int argc, char* argv[]) {
       if (!complete->elements.exact)
         return fail("--complete: this construction's group cannot be named exactly");
     }
-    if (auto error = stage_pictures(*pictures, m, o, *o.out, complete ? &*complete : nullptr))
-      return fail(*error);
+    if (o.out)
+      if (auto error = stage_pictures(*pictures, m, o, *o.out, complete ? &*complete : nullptr))
+        return fail(*error);
+    if (o.figure)
+      if (auto error = stage_figure(*pictures, m, o, complete ? &*complete : nullptr))
+        return fail(*error);
   }
   // After the pictures, whose folder it may share: that folder exists now.
   if (o.save)

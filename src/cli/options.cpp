@@ -76,9 +76,33 @@ std::optional<std::string> parse_format(std::string_view value, Options& o) {
   for (const PictureType& t : kPictureTypes)
     if (trimmed(value) == t.suffix) {
       o.format = t.format;
+      o.formatGiven = true;
       return std::nullopt;
     }
   return "--format " + quoted(value) + " is not one of png, svg or pdf";
+}
+
+std::optional<std::string> parse_layout(std::string_view value, Options& o) {
+  const std::string_view v = trimmed(value);
+  if (v == "slide" || v == "page") {
+    o.layout = v == "slide" ? FigureLayout::Slide : FigureLayout::Page;
+    return std::nullopt;
+  }
+  return "--layout " + quoted(value) + " is not slide or page";
+}
+
+// The type a figure named `path` is written as when --format does not say:
+// the one its name ends in (in any letter case), else PNG.
+PictureFormat format_of_name(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
+    return PictureFormat::png;
+  std::string suffix(path.substr(dot + 1));
+  for (char& c : suffix)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (const PictureType& t : kPictureTypes)
+    if (suffix == t.suffix) return t.format;
+  return PictureFormat::png;
 }
 
 std::optional<std::string> parse_line_thickness(std::string_view value, Options& o) {
@@ -149,7 +173,9 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
     if (name == "--format") handler = parse_format;
     if (name == "--line-thickness") handler = parse_line_thickness;
     if (name == "--font-offset") handler = parse_font_offset;
-    const bool named = name == "--out" || name == "--open" || name == "--save";
+    if (name == "--layout") handler = parse_layout;
+    const bool named =
+        name == "--out" || name == "--open" || name == "--save" || name == "--figure";
     if (!handler && !named) {
       result.error = "unknown option " + quoted(arg) + " (see --help)";
       return result;
@@ -173,20 +199,28 @@ Parsed parse_arguments(const std::vector<std::string>& args) {
         result.error = name == "--out" ? "--out needs a folder name" : name + " needs a file name";
         return result;
       }
-      (name == "--out" ? o.out : name == "--open" ? o.open : o.save) = value;
+      (name == "--out"      ? o.out
+       : name == "--open"   ? o.open
+       : name == "--figure" ? o.figure
+                            : o.save) = value;
     }
   }
+  if (o.figure) o.figureFormat = o.formatGiven ? o.format : format_of_name(*o.figure);
   // Options that change only the pictures are refused without them, rather
   // than left to do nothing.
   if (o.open && o.monoclinic)
     result.error = "--monoclinic cannot go with --open: the construction file names the system";
-  else if (o.complete && !o.out)
-    result.error = "--complete draws the pictures: give --out DIR as well (see --help)";
+  else if (o.complete && !o.out && !o.figure)
+    result.error =
+        "--complete draws the pictures: give --out DIR or --figure FILE as well (see --help)";
+  else if (o.layout && !o.figure)
+    result.error = "--layout goes with --figure: it lays the figure out";
   else if (!o.colourDerived && !o.complete)
     result.error = "--no-colour goes with --complete: it draws the complete diagram in one ink";
-  else if (!o.help && !o.list && !o.out && !o.group && !o.elements && !o.save)
+  else if (!o.help && !o.list && !o.out && !o.figure && !o.group && !o.elements && !o.save)
     result.error =
-        "nothing to do: give --list, --group, --elements, --out DIR or --save FILE (see --help)";
+        "nothing to do: give --list, --group, --elements, --out DIR, --figure FILE or --save "
+        "FILE (see --help)";
   return result;
 }
 
@@ -247,7 +281,14 @@ Options:
                         missing); existing files of those names are replaced
   --format F            the files' type: png (default), svg or pdf, named
                         ab.svg, ab.pdf and so on; SVG and PDF keep the text as
-                        text, and a PDF page is the picture at 300 dpi
+                        text, and a PDF page is the picture at 300 dpi; an SVG
+                        is 160 mm wide (or 247 mm high), an A4 text's width
+  --figure FILE         write one figure as FILE: the three views, a key to
+                        the symbols they use and the group's symbol and
+                        number; of the type --format gives, else the one its
+                        name ends in (.png, .svg, .pdf), else PNG
+  --layout L            the figure's layout: slide (16:9, 3840 x 2160 as PNG,
+                        the default) or page (A4 upright, 300 dpi as PNG)
   --size WxH            main-window size the pictures are scaled from
                         (default 800x600)
   --scale F             saving size factor: 1/2, 1, 2, 3, 4 or 5 (default 4)
@@ -272,6 +313,8 @@ Example: P 2_1/c (monoclinic), positions only:
   tessarin-export --monoclinic --list s2001 g212 i0000
 Example: which group do three glide planes make?
   tessarin-export --group g113 m21 g311
+Example: P n m a as one figure for a slide, with its positions:
+  tessarin-export --figure pnma.svg --positions g113 m21 g311
 )";
 }
 

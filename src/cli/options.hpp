@@ -7,6 +7,7 @@
 
 #include "model/module1.hpp"
 #include "platform/picture_format.hpp"
+#include "render/figure.hpp"
 
 namespace tessarin::cli {
 
@@ -26,8 +27,13 @@ struct Options {
   std::optional<std::string> out;
   // The type of the files written into `out`.
   PictureFormat format = PictureFormat::png;
-  Integer width = 800, height = 600;  // the main window
-  Integer ipf = 4;                    // saving-size choice: 0 is "1/2"
+  bool formatGiven = false;
+  // One figure of the three views, their key and the group's name.
+  std::optional<std::string> figure;
+  PictureFormat figureFormat = PictureFormat::png;  // --format, else the name's ending
+  std::optional<FigureLayout> layout;               // slide unless given
+  Integer width = 800, height = 600;                // the main window
+  Integer ipf = 4;                                  // saving-size choice: 0 is "1/2"
   bool positions = false;
   bool symbols = true;
   bool step = true;
