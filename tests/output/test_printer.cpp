@@ -359,7 +359,8 @@ class TestPrinter : public QObject {
     dialogs.chooseAnswers = {answer};
     const FigureContent figure{"P n m a (No. 62)", {1, 2, 3}};
 
-    const PrintOutcome out = printer(m, QSize(800, 600), dialogs, nullptr, [] {}, nullptr, &figure);
+    const PrintOutcome out = printer(
+        m, QSize(800, 600), dialogs, nullptr, [] {}, nullptr, &figure);
 
     QCOMPARE(dialogs.chooseAsked.size(), 1);
     QCOMPARE(out.printed, pages > 0);

@@ -483,7 +483,8 @@ class TestSavePlot : public QObject {
     const Module1 m = smallDiagram(800, 600);
     const Screen screen(m);
     dialogs.chooseAnswers = layout;
-    if (layout.front() >= 0) dialogs.saveAnswers = {{file.isEmpty() ? QString() : path(file), type}};
+    if (layout.front() >= 0)
+      dialogs.saveAnswers = {{file.isEmpty() ? QString() : path(file), type}};
     const FigureExport out =
         export_figure(m, FigureContent{"P 2/c (No. 13)", {1, 2, 3}}, dialogs, nullptr);
     QCOMPARE(out.layout.has_value(), layout.front() >= 0);
