@@ -40,6 +40,7 @@ class PainterSurface final : public DrawingSurface {
   float fontSize() const override { return fontSize_; }
   void setFontSize(float size) override;
   void setFontName(const std::string& family) override;
+  std::string fontName() const override { return family_.toStdString(); }
   void pushView(double x, double y, double w, double h, double dx, double dy,
                 double scale) override;
   void popView() override;

@@ -95,8 +95,8 @@ void vertaxis(DrawingSurface& s, const Module1& m, const ViewGeometry& geometry,
     vertical_stubs(s, geometry, screw == 1, c, kNearBlack);
     if (label) {
       const std::string text = label;
-      s.drawText(text, c + g, yh1 + g + s.textHeight(text) / 3);
-      s.drawText(text, c + g, yh0 - g);
+      s.drawLabel(text, {c + g, yh1 + g + s.textHeight(text) / 3, LabelRole::Element, {}});
+      s.drawLabel(text, {c + g, yh0 - g, LabelRole::Element, {}});
     }
   }
 }
@@ -113,8 +113,9 @@ void horizaxis(DrawingSurface& s, const Module1& m, const ViewGeometry& geometry
     horizontal_stubs(s, geometry, screw == 1, d, kNearBlack);
     if (label) {
       const std::string text = label;
-      s.drawText(text, xw1 + 4 * g - s.textWidth(text) / 2, d - s.textHeight(text) / 4);
-      s.drawText(text, xw0 - 4 * g - s.textWidth(text) / 2, d - s.textHeight(text) / 4);
+      const double w = s.textWidth(text), up = s.textHeight(text) / 4;
+      s.drawLabel(text, {xw1 + 4 * g - w / 2, d - up, LabelRole::Element, {}});
+      s.drawLabel(text, {xw0 - 4 * g - w / 2, d - up, LabelRole::Element, {}});
     }
   }
 }

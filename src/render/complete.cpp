@@ -1,6 +1,7 @@
 #include "render/complete.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <string>
@@ -10,7 +11,6 @@
 #include "render/axis_symbols.hpp"
 #include "render/frame.hpp"
 #include "render/inversion.hpp"
-#include "render/labels.hpp"
 #include "render/placement.hpp"
 #include "render/planes.hpp"
 #include "render/positions.hpp"
@@ -184,19 +184,9 @@ Scene scene_of(const GroupElements& e, const ViewAxes& v) {
   return scene;
 }
 
-LabelBox box_around(double x, double y, double halfWidth, double halfHeight) {
+PixelBox box_around(double x, double y, double halfWidth, double halfHeight) {
   return {x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
 }
-
-// A label waiting for its place: text, ink, size and the places it would
-// like, best first.
-struct Label {
-  std::string text;
-  std::uint32_t ink;
-  float size;
-  std::vector<LabelSpot> wanted;
-  int own = -1;  // the symbol it labels, which it may touch
-};
 
 class Diagram {
  public:
@@ -207,23 +197,19 @@ class Diagram {
         geometry_(g),
         view_(view),
         colourDerived_(colourDerived),
-        placer_(static_cast<double>(g.canvaswidth), static_cast<double>(g.canvasheight)),
         size_(s.fontSize()) {}
 
   void draw(const Scene& scene, const std::vector<PositionGlyph>& positions) {
-    // Symbols are drawn first, labels after them, so that no line crosses a
-    // label drawn earlier; the positions come last, over everything.
-    for (const PositionGlyph& p : positions) {
-      const double r = position_radius(geometry_);
-      placer_.avoid(box_around(x(p.u, p.v), y(p.v), r, r));
-    }
+    // Symbols first; each label is handed to the view's layout beside the
+    // symbol it names, and the layout draws them all last. The positions
+    // come last of the symbols, over everything.
     traces(scene);
     stubs(scene);
     corners(scene);
     lenses(scene);
     centres(scene);
     clear_corner_box(s_, geometry_);
-    labels();
+    frameLabels();
     drawPositions(positions);
   }
 
@@ -239,6 +225,12 @@ class Diagram {
   }
   double y(double v) const { return yh(geometry_, static_cast<float>(v)); }
   double pen() const { return symbol_pen(m_, geometry_); }
+
+  void label(const std::string& text, std::uint32_t colour, double at_x, double at_y,
+             const PixelBox& owner, LabelRole role = LabelRole::Element) {
+    s_.setColour(colour);
+    s_.drawLabel(text, {at_x, at_y, role, owner});
+  }
 
   void traces(const Scene& scene) {
     // Every trace is cleared before any is drawn, so that a trace drawn
@@ -283,19 +275,17 @@ class Diagram {
     const double g = stub_unit(geometry_);
     const double yh0 = yh(geometry_, 0), yh1 = yh(geometry_, 1);
     vertical_stubs(s_, geometry_, screw, c, colour);
+    if (height == 0) return;
     // A screw's half arrowheads are on the right only.
     const double west = screw ? c - pen() / 2 : c - g;
-    const int below = placer_.avoid({west, yh1 + g, c + g, yh1 + 4 * g});
-    const int above = placer_.avoid({west, yh0 - 4 * g, c + g, yh0 - g});
-    if (height == 0) return;
+    const PixelBox below{west, yh1 + g, c + g, yh1 + 4 * g};
+    const PixelBox above{west, yh0 - 4 * g, c + g, yh0 - g};
     const std::string text = height_text(height);
     const double w = s_.textWidth(text), h = s_.textHeight(text);
     // Beside each stub, on the right as the entries draw them; the first of
     // several on the left, away from its neighbour.
-    for (const auto& [base, own] : {std::pair{yh1 + g + h / 3, below}, {yh0 - g, above}}) {
-      const LabelSpot right{c + g, base}, left{c - g - w, base};
-      add({text, colour, size_, first ? std::vector{left, right} : std::vector{right, left}, own});
-    }
+    for (const auto& [base, own] : {std::pair{yh1 + g + h / 3, below}, {yh0 - g, above}})
+      label(text, colour, first ? c - g - w : c + g, base, own);
   }
 
   // An axis along the screen's horizontal at pixel y `d`: its stubs left and
@@ -305,22 +295,20 @@ class Diagram {
     const double g = stub_unit(geometry_);
     const double xw0 = xw(geometry_, 0), xw1 = xw(geometry_, 1);
     horizontal_stubs(s_, geometry_, screw, d, colour);
-    // A screw's half arrowheads point up on the right, down on the left.
-    const double half = screw ? pen() / 2 : g;
-    const int right = placer_.avoid({xw1 + g, d - g, xw1 + 4 * g, d + half});
-    const int left = placer_.avoid({xw0 - 4 * g, d - half, xw0 - g, d + g});
     if (height == 0) {
       rightBands_.push_back({d - g, d + g});
       return;
     }
+    // A screw's half arrowheads point up on the right, down on the left.
+    const double half = screw ? pen() / 2 : g;
+    const PixelBox right{xw1 + g, d - g, xw1 + 4 * g, d + half};
+    const PixelBox left{xw0 - 4 * g, d - half, xw0 - g, d + g};
     const std::string text = height_text(height);
     const double w = s_.textWidth(text), h = s_.textHeight(text);
     rightBands_.push_back(last ? Band{d - g, d + 1.3 * h} : Band{d - 1.1 * h, d + g});
     // Over each arrow tip; the last of several under it.
-    for (const auto& [tip, own] : {std::pair{xw1 + 4 * g, right}, {xw0 - 4 * g, left}}) {
-      const LabelSpot over{tip - w / 2, d - h / 4}, under{tip - w / 2, d + 1.05 * h};
-      add({text, colour, size_, last ? std::vector{under, over} : std::vector{over, under}, own});
-    }
+    for (const auto& [tip, own] : {std::pair{xw1 + 4 * g, right}, {xw0 - 4 * g, left}})
+      label(text, colour, tip - w / 2, last ? d + 1.05 * h : d - h / 4, own);
   }
 
   void corners(const Scene& scene) {
@@ -373,24 +361,17 @@ class Diagram {
 
       s_.setColour(ink(corner.typed));
       corner_lines(s_, m_, geometry_, corner.code, chosen);
-      const PixelBox box = corner_box(m_, geometry_, corner.code, chosen);
-      const int own = placer_.avoid({box.left, box.top, box.right, box.bottom});
       if (labelled) {
         const std::string text = height_text(height);
-        const double w = s_.textWidth(text);
-        const PlacedText at = corner_label(geometry_, corner.code, chosen, w, s_.textHeight(text));
-        add({text,
-             ink(corner.typed),
-             size,
-             {{at.x, at.y}, {box.left - w - 1, box.top + 0.8 * h}},
-             own});
+        const PlacedText at =
+            corner_label(geometry_, corner.code, chosen, s_.textWidth(text), s_.textHeight(text));
+        label(text, ink(corner.typed), at.x, at.y, corner_box(m_, geometry_, corner.code, chosen));
       }
     }
     s_.setFontSize(size_);
   }
 
   void lenses(const Scene& scene) {
-    const double g = lens_unit(m_, geometry_);
     for (const auto& [place, l] : scene.lenses) {
       const double cx = x(fraction(place.first), fraction(place.second));
       const double cy = y(fraction(place.second));
@@ -399,7 +380,6 @@ class Diagram {
       // both: the screw's tails around the rotation's lens.
       if (l.screw) lens(s_, m_, geometry_, true, cx, cy, ink(l.screwTyped));
       if (l.rotation) lens(s_, m_, geometry_, false, cx, cy, ink(l.rotationTyped));
-      placer_.avoid(box_around(cx, cy, g, 2 * g));
     }
   }
 
@@ -410,43 +390,25 @@ class Diagram {
       const double cy = y(fraction(place.second));
       centre_circle(s_, m_, geometry_, cx, cy, ink(c.typed));
       s_.setPenSize(pen());
-      placer_.avoid(box_around(cx, cy, r, r));
       for (const auto& [height, typed] : c.heights) {
         if (height == 0) continue;
-        const std::string text = height_text(height);
-        const double w = s_.textWidth(text), off = 5 + geometry_.pf * r / 2;
-        add({text, ink(typed), size_, {{cx + off, cy + 5}, {cx - off - w, cy + 5}}});
+        const double off = 5 + geometry_.pf * r / 2;
+        label(height_text(height), ink(typed), cx + off, cy + 5, box_around(cx, cy, r, r));
       }
     }
   }
 
-  void add(Label label) { pending_.push_back(std::move(label)); }
-
-  void labels() {
-    // The step index and the frame's letters first, where the entries put
-    // them; then the elements' heights wherever there is room nearby.
+  void frameLabels() {
+    // The step index and the frame's letters where the entries put them,
+    // unless something is there.
     s_.setColour(kNearBlack);
     if (m_.istep) {
       const PlacedText t = step_index(s_, m_);
-      placer_.block(text_box(t.x, t.y, s_.textWidth(t.text), s_.textHeight(t.text)));
-      s_.drawText(t.text, t.x, t.y);
+      s_.drawLabel(t.text, {t.x, t.y, LabelRole::Index, std::nullopt});
     }
     if (view_)
-      for (const PlacedText& t : frame_letters(s_, m_, geometry_, *view_)) {
-        // They stay where the entries put them unless a label is there.
-        const LabelSpot at = placer_.place(s_.textWidth(t.text), s_.textHeight(t.text),
-                                           {{t.x, t.y}}, -1, LabelPlacer::Freedom::Named);
-        s_.drawText(t.text, at.x, at.y);
-      }
-    for (const Label& l : pending_) {
-      s_.setFontSize(l.size);
-      const LabelSpot at =
-          placer_.place(s_.textWidth(l.text), s_.textHeight(l.text), l.wanted, l.own);
-      s_.setColour(l.ink);
-      s_.drawText(l.text, at.x, at.y);
-    }
-    s_.setFontSize(size_);
-    s_.setColour(kNearBlack);
+      for (const PlacedText& t : frame_letters(s_, m_, geometry_, *view_))
+        s_.drawLabel(t.text, {t.x, t.y, LabelRole::Frame, std::nullopt});
   }
 
   void drawPositions(const std::vector<PositionGlyph>& positions) {
@@ -454,25 +416,65 @@ class Diagram {
     s_.setFontName("Times New Roman");
     s_.setColour(kNearBlack);
     const double r = position_radius(geometry_);
-    for (const PositionGlyph& p : positions) {
+    // Positions one above the other in the projection share a circle.
+    std::vector<bool> done(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (done[i]) continue;
+      const PositionGlyph& p = positions[i];
+      std::vector<std::size_t> same{i};
+      for (std::size_t j = i + 1; j < positions.size(); ++j)
+        if (!done[j] && std::abs(positions[j].u - p.u) < 1e-4 &&
+            std::abs(positions[j].v - p.v) < 1e-4)
+          same.push_back(j);
       const double cx = x(p.u, p.v), cy = y(p.v);
+      const PixelBox owner = box_around(cx, cy, r, r);
       s_.setPenSize(pen() / 2);
       s_.drawOval(cx - r, cy - r, 2 * r, 2 * r);
-      s_.setPenSize(pen());
-      if (p.mark == HeightMark::None) continue;
-      const PlacedText label = mark_label(p.mark, cx, cy, r);
-      const double w = s_.textWidth(label.text), h = s_.textHeight(label.text);
-      // On its side of the circle, else on the other.
-      const LabelSpot mirrored{2 * cx - label.x - w, label.y};
-      const LabelSpot at =
-          placer_.place(w, h, {{label.x, label.y}, mirrored}, -1, LabelPlacer::Freedom::Named);
-      s_.drawText(label.text, at.x, at.y);
-      if (p.improper) {
-        const PlacedText comma = mark_comma(p.mark, cx, cy, r);
-        draw_comma(s_, comma.x, comma.y);
+      const bool split =
+          same.size() == 2 && positions[same[0]].improper != positions[same[1]].improper;
+      if (split) {
+        // The Tables' divided circle: the proper position's half on the
+        // left, the improper one's, with its comma, on the right, each
+        // height on its own side.
+        for (std::size_t k : same) done[k] = true;
+        s_.drawLine(cx, cy - r, cx, cy + r);
+        s_.setPenSize(pen());
+        const PositionGlyph& left = positions[same[positions[same[0]].improper ? 1 : 0]];
+        const PositionGlyph& right = positions[same[positions[same[0]].improper ? 0 : 1]];
+        drawComma(cx + 0.55 * r, cy, 1.5f);
+        heightBeside(left.mark, cx, cy, r, owner, false);
+        heightBeside(right.mark, cx, cy, r, owner, true);
+        continue;
       }
+      done[i] = true;
+      s_.setPenSize(pen());
+      if (p.improper) drawComma(cx, cy, 2);
+      heightBeside(p.mark, cx, cy, r, owner, false);
     }
     s_.setFontName("Helvetica");
+  }
+
+  // The comma of an improper position, `scale` times the text size, centred
+  // on (x, y): its ink sits in the left of its advance and round the
+  // baseline.
+  void drawComma(double at_x, double at_y, float scale) {
+    const float size = s_.fontSize();
+    s_.setFontSize(scale * size);
+    const double w = s_.textWidth(","), h = s_.textHeight(",");
+    s_.drawText(",", at_x - w / 3, at_y + 0.1 * h);
+    s_.setFontSize(size);
+  }
+
+  // A position's height beside its circle, left of it or right, level with
+  // the centre.
+  void heightBeside(HeightMark mark, double cx, double cy, double r, const PixelBox& owner,
+                    bool right) {
+    const std::string text = tables_height(mark);
+    if (text.empty()) return;
+    const double w = s_.textWidth(text), h = s_.textHeight(text);
+    const double gap = 0.15 * r;
+    label(text, kNearBlack, right ? cx + r + gap : cx - r - gap - w, cy + 0.3 * h, owner,
+          LabelRole::Position);
   }
 
   DrawingSurface& s_;
@@ -480,9 +482,7 @@ class Diagram {
   const ViewGeometry& geometry_;
   const View* view_;  // nullptr: no view, nothing but the corner box
   bool colourDerived_;
-  LabelPlacer placer_;
   float size_;
-  std::vector<Label> pending_;
   // Stretches of the right margin's height taken by the ends of horizontal
   // traces and by stubs with their labels: the corner symbols keep off them.
   struct Band {

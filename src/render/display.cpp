@@ -6,6 +6,7 @@
 #include "render/frame.hpp"
 #include "render/placement.hpp"
 #include "render/positions.hpp"
+#include "render/saved_picture.hpp"
 
 namespace tessarin {
 
@@ -45,14 +46,44 @@ CompleteDiagram complete_diagram(const Module1& m, const GroupReport& report, bo
   return d;
 }
 
-void draw_view(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
-               const CompleteDiagram* complete, CommandListSink* sink) {
+ViewPicture view_picture(DrawingSurface& measure, const Module1& m, const ViewGeometry& g, int view,
+                         const CompleteDiagram* complete, CommandListSink* sink,
+                         const std::string* stamp) {
+  PictureRecorder r(measure, static_cast<double>(g.canvaswidth),
+                    static_cast<double>(g.canvasheight));
   // A group that could not be read exactly has no elements to draw: its
   // entries are drawn one by one instead.
   if (complete && complete->elements.exact)
-    display_complete(s, m, g, view, complete->elements, complete->orbit, complete->colourDerived);
+    display_complete(r, m, g, view, complete->elements, complete->orbit, complete->colourDerived);
   else
-    display(s, m, g, view, sink);
+    display(r, m, g, view, sink);
+  if (stamp) draw_stamp(r, g, *stamp);
+  return r.finish();
+}
+
+void draw_view(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+               const CompleteDiagram* complete, CommandListSink* sink, const std::string* stamp) {
+  view_picture(s, m, g, view, complete, sink, stamp).paint(s);
+}
+
+void ViewCache::draw(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
+                     const CompleteDiagram* complete, CommandListSink* sink) {
+  const bool listing = m.showcommands == 1 && sink != nullptr;
+  const Key key{m.revision,
+                g,
+                view,
+                m.sym,
+                m.eqpos,
+                m.istep,
+                m.linethickness,
+                m.aa,
+                complete != nullptr,
+                complete && complete->colourDerived};
+  if (listing || key_ != key) {
+    picture_ = view_picture(s, m, g, view, complete, sink);
+    key_ = key;
+  }
+  picture_.paint(s);
 }
 
 }  // namespace tessarin

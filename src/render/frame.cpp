@@ -20,12 +20,13 @@ float yh(const ViewGeometry& g, float f) {
                                          (static_cast<double>(g.canvasheight) - 2.0 * border));
 }
 
-void clearwin(DrawingSurface& s, const Module1& m, const ViewGeometry& g) {
+void clearwin(DrawingSurface& s, const Module1&, const ViewGeometry& g) {
   s.setColour(kWhite);
   s.fillRectangle(0, 0, static_cast<double>(g.canvaswidth), static_cast<double>(g.canvasheight));
   s.setColour(kNearBlack);
   s.setFontSize(g.fontSize);
-  page(s, m, g);
+  // The step index is the view's to draw, where its layout puts it.
+  clear_corner_box(s, g);
 }
 
 void clear_corner_box(DrawingSurface& s, const ViewGeometry& g) {
@@ -42,7 +43,7 @@ void page(DrawingSurface& s, const Module1& m, const ViewGeometry& g) {
   clear_corner_box(s, g);
   if (m.istep) {
     const PlacedText t = step_index(s, m);
-    s.drawText(t.text, t.x, t.y);
+    s.drawLabel(t.text, {t.x, t.y, LabelRole::Index, std::nullopt});
   }
 }
 
@@ -77,7 +78,8 @@ std::array<PlacedText, 3> frame_letters(DrawingSurface& s, const Module1& m, con
 void axes(DrawingSurface& s, const Module1& m, const ViewGeometry& g, const View& view) {
   frame_edges(s, m, g, view);
   s.setColour(kNearBlack);
-  for (const PlacedText& t : frame_letters(s, m, g, view)) s.drawText(t.text, t.x, t.y);
+  for (const PlacedText& t : frame_letters(s, m, g, view))
+    s.drawLabel(t.text, {t.x, t.y, LabelRole::Frame, std::nullopt});
 }
 
 }  // namespace tessarin

@@ -46,7 +46,7 @@ void inversion(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float
       const double cy = yh(g, y);
       centre_circle(s, m, g, cx, cy, kNearBlack);
       // The 5-pixel offsets are fixed, not scaled with the picture.
-      if (h == 1.0f) s.drawText("1/4", cx + 5 + g.pf * r / 2, cy + 5);
+      if (h == 1.0f) s.drawLabel("1/4", {cx + 5 + g.pf * r / 2, cy + 5, LabelRole::Element, {}});
       s.setPenSize(symbol_pen(m, g));
     }
   }

@@ -227,7 +227,7 @@ void par(DrawingSurface& s, const Module1& m, const ViewGeometry& g, float inter
     if (const char* label = height_label(intersect)) {
       const std::string text = label;
       const PlacedText at = corner_label(g, code, 0, s.textWidth(text), s.textHeight(text));
-      s.drawText(text, at.x, at.y);
+      s.drawLabel(text, {at.x, at.y, LabelRole::Element, {}});
     }
   }
   s.setFontSize(s.fontSize() + 2);

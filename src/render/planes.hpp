@@ -77,9 +77,6 @@ std::vector<TraceSpan> corner_segments(const Module1& m, const ViewGeometry& g, 
 void corner_lines(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int code,
                   double lift);
 // The box the lines take, in pixels.
-struct PixelBox {
-  double left, top, right, bottom;
-};
 PixelBox corner_box(const Module1& m, const ViewGeometry& g, int code, double lift);
 // Where `par` puts a height label `w` x `h` beside corner symbol `code`
 // (left edge and baseline), raised likewise.

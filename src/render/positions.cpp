@@ -85,6 +85,23 @@ PlacedText mark_comma(HeightMark mark, double x, double y, double r) {
   return {"", x, y};
 }
 
+std::string tables_height(HeightMark mark) {
+  const std::string minus = "\xE2\x88\x92", half = "\xC2\xBD", quarter = "\xC2\xBC",
+                    threeQuarters = "\xC2\xBE";
+  switch (mark) {
+    case HeightMark::Plus: return "+";
+    case HeightMark::Minus: return minus;
+    case HeightMark::HalfPlus: return half + "+";
+    case HeightMark::HalfMinus: return half + minus;
+    case HeightMark::QuarterPlus: return quarter + "+";
+    case HeightMark::QuarterMinus: return quarter + minus;
+    case HeightMark::ThreeQuartersPlus: return threeQuarters + "+";
+    case HeightMark::ThreeQuartersMinus: return threeQuarters + minus;
+    case HeightMark::None: break;
+  }
+  return {};
+}
+
 // Drawn at twice the label size, which is restored afterwards.
 void draw_comma(DrawingSurface& s, double x, double y) {
   const float size = s.fontSize();
@@ -131,7 +148,7 @@ void plot_equiv(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int 
         mark_of(projected[3], base, [](double diff) { return std::abs(diff) < 0.0001; });
     if (mark == HeightMark::None) continue;
     const PlacedText label = mark_label(mark, x, y, r);
-    s.drawText(label.text, label.x, label.y);
+    s.drawLabel(label.text, {label.x, label.y, LabelRole::Position, {}});
     if (projected[4] < 0) {
       const PlacedText comma = mark_comma(mark, x, y, r);
       draw_comma(s, comma.x, comma.y);

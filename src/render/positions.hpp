@@ -49,6 +49,10 @@ enum class HeightMark {
 PlacedText mark_label(HeightMark mark, double x, double y, double r);
 PlacedText mark_comma(HeightMark mark, double x, double y, double r);
 
+// The height as the Tables write it, for the complete diagram: "+", "−"
+// (the minus sign), "½+", "½−", "¼+", "¼−", "¾+", "¾−"; empty for None.
+std::string tables_height(HeightMark mark);
+
 // The comma, at twice the current text size, which is restored afterwards.
 void draw_comma(DrawingSurface& s, double x, double y);
 

@@ -35,17 +35,17 @@ float base_font_size(Integer canvaswidth, Integer canvasheight, double pf, Integ
 void draw_saved_view(DrawingSurface& s, const Module1& m, const ViewGeometry& g, int view,
                      const std::string& stamp, const CompleteDiagram* complete) {
   s.setFontSize(g.fontSize);
-  draw_view(s, m, g, view, complete);
-  if (m.istamp) draw_stamp(s, g, stamp);
+  draw_view(s, m, g, view, complete, nullptr, m.istamp ? &stamp : nullptr);
 }
 
 void draw_stamp(DrawingSurface& s, const ViewGeometry& g, const std::string& stamp) {
   const float half = s.fontSize() / 2;
   s.setFontSize(half);
-  const double w = s.textWidth(stamp);
-  // yh(1) + ybord is the picture's bottom edge.
-  s.drawText(stamp, static_cast<double>(g.canvaswidth) / 2 - w / 2,
-             static_cast<double>(yh(g, 1)) + static_cast<double>(g.ybord));
+  const double w = s.textWidth(stamp), h = s.textHeight(stamp);
+  // yh(1) + ybord is the picture's bottom edge; the descent stays above it.
+  s.drawLabel(stamp, {static_cast<double>(g.canvaswidth) / 2 - w / 2,
+                      static_cast<double>(yh(g, 1)) + static_cast<double>(g.ybord) - 0.2 * h,
+                      LabelRole::Stamp, std::nullopt});
   s.setFontSize(half * 2);
 }
 

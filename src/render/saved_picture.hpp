@@ -25,8 +25,9 @@ float base_font_size(Integer canvaswidth, Integer canvasheight, double pf, Integ
 ViewGeometry saved_picture_geometry(Integer windowWidth, Integer windowHeight, Integer ipf,
                                     Integer ifont);
 
-// Draws `stamp` centred on the bottom edge of the drawing area, at half the
-// text size the view left; the size is doubled back afterwards.
+// Draws `stamp` centred on the bottom edge of the drawing area, its descent
+// inside it, at half the text size the view left, as the label the view's
+// layout places first; the size is doubled back afterwards.
 void draw_stamp(DrawingSurface& s, const ViewGeometry& g, const std::string& stamp);
 
 // Draws view 1, 2 or 3 onto a fresh white picture of geometry `g`: sets the

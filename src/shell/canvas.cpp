@@ -32,8 +32,8 @@ void ViewCanvas::Canvas_Paint() {
   const Module1& m = owner_.record();
   const ViewGeometry g = screen_geometry(m);
   clearwin(surface, m, g);
-  draw_view(surface, m, g, view_, owner_.complete(),
-            m.showcommands == 1 ? &owner_.commandList() : nullptr);
+  cache_.draw(surface, m, g, view_, owner_.complete(),
+              m.showcommands == 1 ? &owner_.commandList() : nullptr);
 }
 
 void ViewCanvas::Canvas4_Paint() {

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "render/display.hpp"
+
 namespace tessarin {
 
 class Window1;
@@ -23,6 +25,7 @@ class ViewCanvas : public QWidget {
 
   int view_;
   Window1& owner_;
+  ViewCache cache_;  // drawn and laid out once per change of what it shows
 };
 
 }  // namespace tessarin

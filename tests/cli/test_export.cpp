@@ -504,10 +504,10 @@ TEST(ExportPictures, OptionsChangeTheirOwnPartOnly) {
     QRect within;
   };
   const Case cases[] = {
-      {{"--no-step"}, {0, 0, 100, 50}},                 // "2  P" at the top left
-      {{"--stamp"}, {200, 560, 400, 40}},               // centred on the bottom edge
-      {{"--positions"}, {90, 70, 610, 70}},             // at (144, 108) and (656, 108)
-      {{"--no-symbols"}, {75, 28, 650, 544}},           // the traces
+      {{"--no-step"}, {0, 0, 100, 100}},       // "2  P" at the top left, and the o that made room
+      {{"--stamp"}, {200, 560, 400, 40}},      // centred on the bottom edge
+      {{"--positions"}, {90, 70, 610, 70}},    // at (144, 108) and (656, 108)
+      {{"--no-symbols"}, {50, 20, 675, 555}},  // the traces, and the letters kept clear of them
       {{"--line-thickness", "5"}, {70, 28, 660, 544}},  // thicker traces and frame
       {{"--font-offset", "-2"}, {0, 0, 800, 600}},      // every label
       {{"--monoclinic"}, {}},                           // ab is not slanted

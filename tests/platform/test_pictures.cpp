@@ -42,7 +42,9 @@ TEST(Pictures, StampSitsOnTheBottomEdge) {
         break;
       }
   EXPECT_GT(changedRows, 5);
-  EXPECT_EQ(lowest, 599);
+  // On the edge, its descent (a fifth of its 16-pixel line) inside.
+  EXPECT_GE(lowest, 594);
+  EXPECT_LE(lowest, 599);
 }
 
 TEST(Pictures, StampIsTheLocaleShortDateAndTime) {

@@ -81,6 +81,7 @@ class RecordingSurface final : public DrawingSurface {
   float fontSize() const override { return size; }
   void setFontSize(float points) override { size = points; }
   void setFontName(const std::string& family) override { font = family; }
+  std::string fontName() const override { return font; }
 
   // Views are applied to what is recorded: every primitive is logged where it
   // lands on the device, its pen and font scaled. `clips` logs each view's

@@ -16,9 +16,10 @@
 #include "render/display.hpp"
 #include "render/frame.hpp"
 #include "render/key.hpp"
-#include "render/labels.hpp"
+#include "render/label_layout.hpp"
 #include "render/planes.hpp"
 #include "render/positions.hpp"
+#include "render/view_picture.hpp"
 #include "support.hpp"
 
 namespace tessarin {
@@ -43,7 +44,10 @@ RecordingSurface paint(const Module1& m, int view, const GroupElements& e,
   RecordingSurface s;
   clearwin(s, m, g);
   s.log.clear();
-  display_complete(s, m, g, view, e, orbit, colourDerived);
+  // Laid out as draw_view lays out a view.
+  PictureRecorder r(s, static_cast<double>(g.canvaswidth), static_cast<double>(g.canvasheight));
+  display_complete(r, m, g, view, e, orbit, colourDerived);
+  r.finish().paint(s);
   return s;
 }
 
@@ -76,8 +80,12 @@ std::vector<double> pattern(const std::vector<Primitive>& pieces) {
 }
 
 // Text boxes as the placer and the recording surface's metrics see them.
-LabelBox box_of(const Primitive& t) {
+PixelBox box_of(const Primitive& t) {
   return text_box(t.a, t.b, test::characters(t.text) * t.size / 2, t.size);
+}
+
+bool overlaps(const PixelBox& a, const PixelBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 bool drawn_in_ink(const RecordingSurface& s, const TraceSpan& t, double shift) {
@@ -329,7 +337,7 @@ TEST(CompleteDiagram, CornerSymbolsOnePerHeight) {
       continue;
     }
     ++count;
-    const LabelBox b = box_of(t);
+    const PixelBox b = box_of(t);
     const double middle = (b.top + b.bottom) / 2;
     // The nearest symbol: the stretch of height its lines take.
     const auto distance = [&](const DrawnCorner& c) {
@@ -386,7 +394,7 @@ TEST(CompleteDiagram, FrameAsTheEntriesDrawIt) {
     RecordingSurface entries;
     clearwin(entries, m, screen_geometry(m));
     entries.log.clear();
-    display(entries, m, screen_geometry(m), view);
+    draw_view(entries, m, screen_geometry(m), view, nullptr);
     const RecordingSurface complete = paint(m, view, {});
     const auto expected = entries.lines(kBlue), got = complete.lines(kBlue);
     ASSERT_EQ(got.size(), expected.size());
@@ -447,13 +455,13 @@ TEST(CompleteDiagram, LabelsNeverCollideNorLeaveTheCanvas) {
       SCOPED_TRACE(testing::Message() << "window " << g.window << " view " << view);
       ASSERT_GT(all.size(), 20u);
       for (std::size_t i = 0; i < all.size(); ++i) {
-        const LabelBox a = box_of(all[i]);
+        const PixelBox a = box_of(all[i]);
         EXPECT_GE(a.left, 0) << all[i];
         EXPECT_GE(a.top, 0) << all[i];
         EXPECT_LE(a.right, static_cast<double>(m.canvaswidth)) << all[i];
         EXPECT_LE(a.bottom, static_cast<double>(m.canvasheight)) << all[i];
         for (std::size_t j = i + 1; j < all.size(); ++j)
-          EXPECT_FALSE(a.overlaps(box_of(all[j]))) << all[i] << " and " << all[j];
+          EXPECT_FALSE(overlaps(a, box_of(all[j]))) << all[i] << " and " << all[j];
       }
     }
   }
@@ -498,9 +506,10 @@ TEST(CompleteDiagram, PositionsFromTheOrbitWithEdgeCopies) {
   std::multiset<std::string> texts;
   for (const auto& t : paint(m, 1, {}, orbit).texts())
     if (t.font == "Times New Roman") texts.insert(t.text);
-  const std::string minus = kEnDash;
-  EXPECT_EQ(texts,
-            (std::multiset<std::string>{"+", "+", minus, minus, ",", ",", ".5+", ".5+", ".25+"}));
+  // As the Tables write them: the minus sign, halves and quarters.
+  const std::string minus = "\u2212";
+  EXPECT_EQ(texts, (std::multiset<std::string>{"+", "+", minus, minus, ",", ",", "\u00BD+",
+                                               "\u00BD+", "\u00BC+"}));
 }
 
 // The monoclinic cell leans in the ca view alone: there every centre, lens

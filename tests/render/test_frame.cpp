@@ -24,19 +24,17 @@ TEST(Frame, MappingOfCellFractions) {
 }
 
 // clearwin on the screen canvas: white canvas, label size 14, corner box
-// 20 x 15, then the step index "1  P" with its baseline one line down.
+// 20 x 15; the step index is the view's to draw, where its layout puts it.
 TEST(Frame, ClearwinPreparesTheScreenCanvas) {
   const Module1 m = test::screen_record();
   RecordingSurface s;
   clearwin(s, m, screen_geometry(m));
-  ASSERT_EQ(s.log.size(), 3u);
+  ASSERT_EQ(s.log.size(), 2u);
   EXPECT_TRUE(test::same_shape(s.log[0], Op::FillRect, 0, 0, 400, 300));
   EXPECT_EQ(s.log[0].colour, kWhite);
   EXPECT_TRUE(test::same_shape(s.log[1], Op::FillRect, 0, 0, 20, 15));
   EXPECT_EQ(s.log[1].colour, kWhite);
-  EXPECT_TRUE(test::same_text(s.log[2], "1  P", 1, 14));
-  EXPECT_EQ(s.log[2].colour, kNearBlack);
-  EXPECT_FLOAT_EQ(s.log[2].size, 14);
+  EXPECT_FLOAT_EQ(s.size, 14);
   EXPECT_EQ(s.colour, kNearBlack);
 }
 

@@ -58,8 +58,8 @@ TEST(SavedPicture, StartingTextSize) {
 }
 
 // The view is drawn on the fresh picture without clearing it first; the
-// stamp is centred on the bottom edge at half the size the view left, and
-// the size is put back.
+// stamp is centred on the bottom edge at half the size the view left, its
+// descent (a fifth of its line) above the edge, and the size is put back.
 TEST(SavedPicture, ViewAndStamp) {
   Module1 m = test::screen_record();
   ASSERT_TRUE(apply_entry(m, "m10"));
@@ -75,7 +75,7 @@ TEST(SavedPicture, ViewAndStamp) {
     const auto& last = s.log.back();
     if (stamp) {
       // 16 characters at size 64 are 512 wide in the recording metrics.
-      EXPECT_TRUE(test::same_text(last, "12/05/2024 14:30", 1600 - 256, 2400));
+      EXPECT_TRUE(test::same_text(last, "12/05/2024 14:30", 1600 - 256, 2400 - 64 / 5.0));
       EXPECT_FLOAT_EQ(last.size, 64);
       EXPECT_EQ(last.font, "Helvetica");  // left by the positions
     } else {
