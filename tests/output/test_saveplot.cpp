@@ -503,6 +503,34 @@ class TestSavePlot : public QObject {
     if (starts == "\x89PNG") QCOMPARE(QImageReader(path(file)).size(), QSize(3840, 2160));
   }
 
+  // The menu command exports what the window shows: the view enlarged, or
+  // all three (one origin mark each), and the group only while its name is
+  // shown.
+  void exportFigureFromTheMenu() {
+    test::App app;
+    QVERIFY(app.open());
+    Window1* window = app.window.get();
+    QCOMPARE(window->item("FileExportFigure")->shortcut(), QKeySequence("Ctrl+Shift+E"));
+    for (const char* e : {"g113", "m21", "g311"}) QVERIFY(apply_entry(app.record, e));
+    window->refresh();
+    const auto exported = [&](const QString& name) {
+      app.dialogs.chooseAnswers = {0};
+      app.dialogs.saveAnswers = {{path(name), "image/svg+xml"}};
+      window->item("FileExportFigure")->trigger();
+      return svgTexts(contents(path(name)));
+    };
+    const QStringList all = exported("all.svg");
+    QVERIFY(all.contains(QStringLiteral("P n m a (No. 62)")));
+    QCOMPARE(all.count(QStringLiteral("o")), 3);
+
+    window->item("Windowname")->trigger();  // hidden for an exercise
+    window->item("Windowca")->trigger();
+    const QStringList one = exported("one.svg");
+    QVERIFY(!one.join(' ').contains(QStringLiteral("No. 62")));
+    QCOMPARE(one.count(QStringLiteral("o")), 1);
+    QCOMPARE(app.dialogs.chooseAsked.size(), 2);
+  }
+
   // The menu command saves the main window's views at its size.
   void fromTheMenu() {
     test::App app;
