@@ -1,5 +1,5 @@
-// How long a full repaint and an export take, drawn through the QPainter
-// surface exactly as the windows and the export tool draw.
+// How long a full repaint, a new layout and an export take, drawn through
+// the QPainter surface exactly as the windows and the export tool draw.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "group/identify.hpp"
 #include "model/construction.hpp"
 #include "model/module1.hpp"
 #include "platform/painter_surface.hpp"
@@ -37,24 +38,71 @@ Module1 richest(tessarin::Integer windowWidth, tessarin::Integer windowHeight) {
   return m;
 }
 
-// The main window at 1920 x 1080 showing all three views and the key: three
-// 960 x 540 canvases, each cleared and drawn.
+// The main window showing all three views and the key: three canvases of
+// half the window each, each cleared and drawn as a canvas paints, from the
+// view it drew and laid out at the first paint. Arguments: the window's
+// width and height, and 1 for the complete diagram.
 void FullRepaintAllThreeViews(benchmark::State& state) {
-  const Module1 m = richest(1920, 1080);
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const bool complete = state.range(2) == 1;
+  const Module1 m = richest(width, height);
   const tessarin::ViewGeometry g = tessarin::screen_geometry(m);
+  const tessarin::CompleteDiagram diagram =
+      tessarin::complete_diagram(m, tessarin::identify_group(m), true);
+  if (complete && !diagram.elements.exact) std::abort();
   std::array<QImage, 3> canvases;
-  for (QImage& c : canvases) c = QImage(960, 540, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
+  std::array<tessarin::ViewCache, 3> caches;
+  for (QImage& c : canvases) c = QImage(width / 2, height / 2, QImage::Format_ARGB32_Premultiplied);
+  const auto paint = [&] {
     for (int view = 1; view <= 3; ++view) {
       QPainter painter(&canvases[view - 1]);
       tessarin::PainterSurface surface(painter);
       tessarin::clearwin(surface, m, g);
-      tessarin::display(surface, m, g, view);
+      caches[view - 1].draw(surface, m, g, view, complete ? &diagram : nullptr);
     }
+  };
+  paint();
+  for (auto _ : state) {
+    paint();
     benchmark::DoNotOptimize(canvases[2].constBits());
   }
 }
-BENCHMARK(FullRepaintAllThreeViews)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullRepaintAllThreeViews)
+    ->ArgNames({"w", "h", "complete"})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// What a change of the construction or the size costs on top: drawing the
+// three views into their pictures and laying out their labels, measured by
+// the canvases' own surface, without painting.
+void LayOutAllThreeViews(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const bool complete = state.range(2) == 1;
+  const Module1 m = richest(width, height);
+  const tessarin::ViewGeometry g = tessarin::screen_geometry(m);
+  const tessarin::CompleteDiagram diagram =
+      tessarin::complete_diagram(m, tessarin::identify_group(m), true);
+  QImage canvas(width / 2, height / 2, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&canvas);
+  tessarin::PainterSurface surface(painter);
+  tessarin::clearwin(surface, m, g);
+  for (auto _ : state)
+    for (int view = 1; view <= 3; ++view) {
+      const tessarin::ViewPicture picture =
+          tessarin::view_picture(surface, m, g, view, complete ? &diagram : nullptr);
+      benchmark::DoNotOptimize(picture.dropped());
+    }
+}
+BENCHMARK(LayOutAllThreeViews)
+    ->ArgNames({"w", "h", "complete"})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMillisecond);
 
 tessarin::ViewGeometry saved_geometry(const Module1& m) {
   return tessarin::saved_picture_geometry(800, 600, 4, m.ifont);
