@@ -333,6 +333,13 @@ TEST(ExportErrors, BadInputIsRefusedAndChangesNothing) {
       {{"--scale", "1/3", "--out", out}, "--scale \"1/3\""},
       {{"--format", "gif", "--out", out}, "--format \"gif\""},
       {{"--format=PNG", "--out", out}, "--format \"PNG\""},
+      {{"--layout", "poster", "--figure", out + "/f.png"}, "--layout \"poster\""},
+      {{"--layout", "page", "--out", out}, "--layout goes with --figure"},
+      {{"--figure", ""}, "--figure needs a file name"},
+      // The figure beside a picture of the same name, and in a folder that
+      // is not there: nothing is written, the pictures included.
+      {{"--out", fresh, "--figure", fresh + "/ab.png", "m10"}, "--figure"},
+      {{"--out", fresh, "--figure", aFile + "/f.png", "m10"}, "could not be saved"},
       {{"--line-thickness", "0", "--out", out}, "--line-thickness \"0\""},
       {{"--font-offset", "3", "--out", out}, "--font-offset \"3\""},
       {{"--size", "10000x10000", "--scale", "5", "--out", out}, "50000x50000"},
@@ -561,6 +568,51 @@ TEST(ExportPictures, VectorFormats) {
       }
     }
   }
+}
+
+// --figure writes one file of the three views, their key and the group:
+// of the type --format names, else of its name's ending, else PNG; a slide
+// or an A4 page.
+TEST(ExportFigure, TypeAndLayout) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  struct Case {
+    QString name;
+    QStringList options;
+    const char* starts;  // the file's first bytes
+    QString size;        // how it states its size
+  };
+  const Case cases[] = {
+      {"f.png", {}, "\x89PNG", "3840x2160"},
+      {"f", {"--layout", "page"}, "\x89PNG", "2480x3508"},
+      {"f.SVG", {}, "<?xml", "width=\"338.667mm\" height=\"190.500mm\""},
+      {"f.svg", {"--layout=page"}, "<?xml", "viewBox=\"0 0 2480 3508\""},
+      {"f.pdf", {"--layout", "page"}, "%PDF-", "/MediaBox [0 0 595.000000 842"},
+      {"f.png", {"--format", "pdf"}, "%PDF-", "/MediaBox [0 0 960.000000 540"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.name + " " + c.options.join(' ')).toStdString());
+    const QString file = tmp.filePath(c.name);
+    const Result r = run(QStringList{"--figure", file, "--positions", "--complete"} + c.options +
+                         QStringList{"g113", "m21", "g311"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const QByteArray bytes = contents(file);
+    EXPECT_TRUE(bytes.startsWith(c.starts));
+    if (bytes.startsWith("\x89PNG")) {
+      const QImage image = QImage::fromData(bytes, "PNG");
+      EXPECT_EQ(QStringLiteral("%1x%2").arg(image.width()).arg(image.height()), c.size);
+    } else {
+      EXPECT_TRUE(bytes.contains(c.size.toLatin1())) << bytes.left(400).toStdString();
+    }
+    // The title names the group.
+    if (bytes.startsWith("<?xml")) {
+      EXPECT_TRUE(bytes.contains(">P n m a (No. 62)</text>"));
+    }
+    QFile::remove(file);
+  }
+  // Only the figure is written, beside nothing else.
+  EXPECT_EQ(listing(tmp.path()), QStringList{});
 }
 
 // The export tool writes what Save Plots writes for the same picture: the
