@@ -71,6 +71,7 @@ class AcceptAll final : public tessarin::OutputDialogs {
                                     const QString& name) override {
     return {folder_ + QLatin1Char('/') + name, types.value(0)};
   }
+  int choose(QWidget*, const QString&, const QString&, const QStringList&) override { return 0; }
   bool pageSetup(QWidget*, QPrinter&) override { return false; }
   bool print(QWidget*, QPrinter&) override { return false; }
   void report(QWidget*, const QString&) override { std::abort(); }
