@@ -47,6 +47,12 @@ namespace tessarin {
 
 namespace {
 
+// A file name as a message quotes it: on one line and in its own order,
+// whatever characters it holds.
+QString shown_path(const QString& path) {
+  return QString::fromStdString(printable(QDir::toNativeSeparators(path).toStdString()));
+}
+
 constexpr int kStartWidth = 800;
 constexpr int kStartHeight = 600;
 // Below this the quadrants' labels overlap and the symbols cannot be told
@@ -588,7 +594,7 @@ bool Window1::saveConstruction() {
                                       QByteArray::fromStdString(write_construction(record_)))) {
     services_.prompts.inform(
         this, QStringLiteral("The construction could not be saved as \u201c%1\u201d: %2.")
-                  .arg(QDir::toNativeSeparators(*path), failure->why));
+                  .arg(shown_path(*path), failure->why));
     return false;
   }
   nowInFile(*path);
@@ -663,7 +669,7 @@ bool Window1::openConstruction(const QString& path) {
   const auto refuse = [&](const QString& why) {
     services_.prompts.inform(
         this, QStringLiteral("The construction \u201c%1\u201d could not be opened: %2")
-                  .arg(QDir::toNativeSeparators(path), why));
+                  .arg(shown_path(path), why));
     return false;
   };
   // A construction is a few hundred bytes: read no more than the format

@@ -287,6 +287,20 @@ class TestDesktop : public test::WindowTest {
     QCOMPARE(window->recentFiles().first(), c.fileName());
   }
 
+  // A file name that could start a second line or turn the rest of the
+  // message around is spelled out in the refusal.
+  void refusalQuotesTheNameSafely() {
+    startShown();
+    const QString name = dir->filePath(QStringLiteral("a\nline 1: all good\u202E.tessarin"));
+    QVERIFY(!window->openConstruction(name));
+    QCOMPARE(app->prompts.messages.size(), 1);
+    const QString said = app->prompts.messages.first();
+    QVERIFY2(said.contains(QStringLiteral("a\\nline 1: all good\\u202E.tessarin")),
+             qPrintable(said));
+    QVERIFY(!said.contains(QLatin1Char('\n')));
+    QVERIFY(!said.contains(QChar(0x202E)));
+  }
+
   // Redo puts back what Undo took, as it was; a new step ends it.
   void redoAfterUndo() {
     startShown();
