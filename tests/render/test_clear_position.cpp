@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "../group/setting_entries.hpp"
 #include "group/elements.hpp"
 #include "group/identify.hpp"
 #include "model/construction.hpp"
 #include "render/clear_position.hpp"
 #include "render/display.hpp"
 #include "render/frame.hpp"
+#include "constructions.hpp"
 #include "support.hpp"
 
 namespace tessarin {
@@ -228,22 +228,8 @@ TEST(ClearPosition, TheDrawingAgrees) {
 // systems, and the diamond groups, gets a clear position near the default;
 // none is left without one.
 TEST(ClearPosition, EveryTabulatedSettingGetsOne) {
-  struct Named {
-    std::string name;
-    bool monoclinic;
-    std::vector<std::string> entries;
-  };
-  std::vector<Named> all;
-  for (const gemmi::SpaceGroup* sg : setting_entries::tabulated()) {
-    const std::optional<std::vector<std::string>> entries = setting_entries::entries_for(*sg);
-    if (!entries) continue;
-    all.push_back({sg->xhm(), false, *entries});
-    if (setting_entries::monoclinic_b(*sg)) all.push_back({sg->xhm(), true, *entries});
-  }
-  all.push_back({"F d d 2", false, {"L5", "g134", "g234"}});
-  all.push_back({"F d d d:1", false, {"L5", "g134", "g234", "g334"}});
-  all.push_back({"F d d d:2", false, {"L5", "g104", "g204", "g304"}});
-  all.push_back({"P 1 21 1 off the origin", true, {"s2101", "i0111"}});
+  using Named = test::Construction;
+  const std::vector<Named> all = test::constructions();
   ASSERT_GT(all.size(), 300u);
 
   for (const Named& n : all) {

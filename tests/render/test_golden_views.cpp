@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "../group/setting_entries.hpp"
 #include "group/identify.hpp"
 #include "model/construction.hpp"
 #include "render/display.hpp"
 #include "render/frame.hpp"
 #include "render/key.hpp"
 #include "render/saved_picture.hpp"
+#include "constructions.hpp"
 #include "support.hpp"
 
 namespace tessarin {
@@ -61,29 +61,8 @@ std::string hash_of(const RecordingSurface& s) {
   return buf;
 }
 
-struct Construction {
-  std::string name;
-  bool monoclinic;
-  std::vector<std::string> entries;
-};
-
-std::vector<Construction> constructions() {
-  std::vector<Construction> out;
-  for (const gemmi::SpaceGroup* sg : setting_entries::tabulated()) {
-    const std::optional<std::vector<std::string>> entries = setting_entries::entries_for(*sg);
-    if (!entries) continue;
-    out.push_back({sg->xhm(), false, *entries});
-    if (setting_entries::monoclinic_b(*sg)) out.push_back({sg->xhm(), true, *entries});
-  }
-  // The diamond glides, which the setting table's generators cannot express,
-  // and a construction that leaves the group unnamed.
-  out.push_back({"F d d 2", false, {"L5", "g134", "g234"}});
-  out.push_back({"F d d d:1", false, {"L5", "g134", "g234", "g334"}});
-  out.push_back({"F d d d:2", false, {"L5", "g104", "g204", "g304"}});
-  out.push_back({"P 1 21 1 off the origin", true, {"s2101", "i0111"}});
-  out.push_back({"P 21 21 21 typed apart", false, {"s1010", "s2001", "s3100", "m21", "g312"}});
-  return out;
-}
+using test::Construction;
+using test::constructions;
 
 // The geometries a view is drawn at: the screen's, a saved picture's at the
 // default size choice, and the half-size choice.
