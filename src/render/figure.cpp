@@ -10,6 +10,7 @@
 #include "model/step.hpp"
 #include "render/complete.hpp"
 #include "render/frame.hpp"
+#include "render/label_layout.hpp"
 #include "render/placement.hpp"
 #include "render/planes.hpp"
 #include "render/positions.hpp"
@@ -263,30 +264,9 @@ class ClippedSurface final : public DrawingSurface {
   bool inside(double x, double y) const {
     return x >= clip_.left && x <= clip_.right && y >= clip_.top && y <= clip_.bottom;
   }
-  // Liang and Barsky: the part of the line inside the rectangle, if any.
+  // The part of the line inside the rectangle, if any.
   bool cut(double& x1, double& y1, double& x2, double& y2) const {
-    const double dx = x2 - x1, dy = y2 - y1;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - clip_.left, clip_.right - x1, y1 - clip_.top, clip_.bottom - y1};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0) {
-        if (q[i] < 0) return false;
-        continue;
-      }
-      const double t = q[i] / p[i];
-      if (p[i] < 0)
-        t0 = std::max(t0, t);
-      else
-        t1 = std::min(t1, t);
-      if (t0 > t1) return false;
-    }
-    const double ox = x1, oy = y1;
-    x1 = ox + t0 * dx;
-    y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx;
-    y2 = oy + t1 * dy;
-    return true;
+    return clip_segment(x1, y1, x2, y2, PixelBox{clip_.left, clip_.top, clip_.right, clip_.bottom});
   }
 
   DrawingSurface& inner_;

@@ -62,24 +62,9 @@ double point_segment_distance(double px, double py, double x1, double y1, double
   return length(px - (x1 + t * dx), py - (y1 + t * dy));
 }
 
-// Does the segment run through the box (Liang-Barsky)?
+// Does the segment run through the box?
 bool segment_enters(double x1, double y1, double x2, double y2, const PixelBox& b) {
-  double t0 = 0, t1 = 1;
-  const double p[4] = {x1 - x2, x2 - x1, y1 - y2, y2 - y1};
-  const double q[4] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, r);
-    else
-      t1 = std::min(t1, r);
-    if (t0 > t1) return false;
-  }
-  return true;
+  return clip_segment(x1, y1, x2, y2, b);
 }
 
 double segment_box_distance(double x1, double y1, double x2, double y2, const PixelBox& b) {
@@ -103,6 +88,31 @@ double ellipse_box_distance(double cx, double cy, double rx, double ry, const Pi
 }
 
 }  // namespace
+
+bool clip_segment(double& x1, double& y1, double& x2, double& y2, const PixelBox& b) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const double ox = x1, oy = y1;
+  x1 = ox + t0 * dx;
+  y1 = oy + t0 * dy;
+  x2 = ox + t1 * dx;
+  y2 = oy + t1 * dy;
+  return true;
+}
 
 PixelBox text_box(double x, double y, double width, double height) {
   return {x, y - 0.8 * height, x + width, y + 0.2 * height};

@@ -18,6 +18,10 @@ namespace tessarin {
 // below (the usual ascent and descent).
 PixelBox text_box(double x, double y, double width, double height);
 
+// Cuts the segment (x1, y1)-(x2, y2) to the part inside `b`, edges included
+// (Liang and Barsky); false, leaving the ends as they were, when no part is.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2, const PixelBox& b);
+
 struct LabelSpot {
   double x, y;  // left edge, baseline
 };
